@@ -1,0 +1,7 @@
+#include "app/global.h"
+
+Global& global()
+{
+    static Global instance;
+    return instance;
+}

@@ -1,0 +1,254 @@
+#include "app/hoofdvenster.h"
+
+#include "app/dice.h"
+#include "app/global.h"
+#include "app/logboek.h"
+#include "app/message_kinds.h"
+#include "app/picture.h"
+#include "app/twips.h"
+#include "app/window_sizes.h"
+#include "platform/dialogs.h"
+#include "platform/exit.h"
+#include "platform/settings.h"
+#include "platform/single_instance.h"
+#include "platform/special_folders.h"
+#include "platform/wait.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
+#include <cmath>
+
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+using platform::Wait;
+
+Hoofdvenster::Hoofdvenster(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(platform::ProgramTitle);
+    setObjectName(QStringLiteral("Hoofdvenster"));
+    setAccessibleName(platform::ProgramTitle);
+    createControls(this, ui);
+    connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
+}
+
+Hoofdvenster::~Hoofdvenster() = default;
+
+void Hoofdvenster::Form_Load()
+{
+    Global& g = global();
+
+    // 1. One copy per user; a second copy touches nothing, not even the log.
+    instance_ = std::make_unique<platform::SingleInstance>(QStringLiteral("Tarvelon"));
+    if (!instance_->tryAcquire()) {
+        MsgBox(QStringLiteral("Tarvelon is al gestart!"), MsgButtons::Ok, MsgIcon::None);
+        platform::exitNow(0);
+    }
+    platform::SingleInstance* lock = instance_.get();
+    platform::addExitHook([lock] { lock->release(); });
+
+    // 2.-5. Names and folders.
+    g.ProgName = QStringLiteral("Tarvelon");
+    g.RegSection = QStringLiteral("DropBox");
+    g.AppPath = platform::Add_Backslash(platform::programFolder());
+    g.LocalAppData = platform::Add_Backslash(platform::localDataFolder());
+    g.ArmyFolder[0] = g.AppPath + QStringLiteral("groen_leger/");
+    g.ArmyFolder[1] = g.AppPath + QStringLiteral("bruin_leger/");
+    g.DataFolder = g.LocalAppData + g.ProgName;
+    QDir().mkpath(g.DataFolder);
+    g.DataFolder = platform::Add_Backslash(g.DataFolder);
+
+    // 6. The log, recreated at every start; the exit path closes it.
+    g.LogFile = g.DataFolder + g.ProgName + QStringLiteral(".log");
+    logboek::open(g.LogFile);
+    platform::addExitHook([] { logboek::close(); });
+
+    // 7. Splash: the title picture in a small window in the middle of the screen.
+    twips::resize(ui.Speelveld, 11630, 5720);
+    ui.Speelveld->loadPicture(QStringLiteral(":/pictures/titel.png"));
+    Form_Resize();
+    centreOnScreen();
+    Logboek(QStringLiteral("Showing splash screen at "));
+    show();
+    repaint();
+
+    // 8.-10. Sound and the intro.
+    sound.Init_Sound(g.AppPath);
+    MinBreedte = 25545;
+    MinHoogte = 13800;
+    Wait(500);
+    sound.Speel(0);
+    Wait(5800);
+
+    // 11.-12. The board picture, behind the hidden window.
+    Logboek(QStringLiteral("Hiding splash screen at "));
+    hide();
+    Logboek(QStringLiteral("Loading playboard at "));
+    ZichtLeger = 1;
+    ui.Speelveld->loadPicture(g.ArmyFolder[ZichtLeger - 1] + QStringLiteral("yambo_1.bmp"));
+    repaint();
+    Wait(1000);
+
+    // 13. The screen must hold the game window.
+    Logboek(QStringLiteral("Testing requirements of computer screen at "));
+    enforceScreenSize();
+    Form_Resize();
+
+    // 14. The game window in the middle of the screen.
+    Logboek(QStringLiteral("Positioning program window at "));
+    centreOnScreen();
+    twips::place(ui.Speelveld, 0, 0, 25300, 13210);
+
+    // 15.-17. Program data.
+    Logboek(QStringLiteral("Initiating program data at "));
+    SpelActief = false;
+    PersBezig = false;
+    Wachten = false;
+    // Tells a vehicle click from a double-click: it follows the player's hand, not the game's
+    // pace, so it is not scaled with the other timers.
+    ui.VehDblClickTimer->setInterval(static_cast<int>(std::lround(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 1.2)));
+
+    // 18. The board model and the layout.
+    Init_Speelveld();
+
+    // 19.-20. The window and the message board.
+    Logboek(QStringLiteral("Showing program window at "));
+    show();
+    repaint();
+    Logboek(QStringLiteral("Enabling scroll timer at "));
+    ui.Scroll_Timer->start();
+
+    // 21. The players.
+    Logboek(QStringLiteral("Initiating players at "));
+    Init_ExternUsers();
+    ui.cmdStart->setEnabled(false);
+    ui.cmdDisconnect->setEnabled(false);
+
+    // 22. The dice.
+    Logboek(QStringLiteral("Invoking randomizer at "));
+    Build_Dice_Table();
+    SpeelveldBezig = false;
+
+    // 23.
+    Logboek(QStringLiteral("End of Form Load at "));
+    LogboekSeparator(53);
+}
+
+void Hoofdvenster::Init_Speelveld()
+{
+    global().BoardMessage.clear();
+    twips::place(ui.frmGameControl, 0, 13210 - 735, 8655, 735);
+    const int buttonWidth = 1650;
+    QPushButton* buttons[] = {ui.cmdStart, ui.cmdStop, ui.cmdRules, ui.Cmd_HowTo, ui.cmdSluiten};
+    for (int i = 0; i < 5; ++i)
+        twips::place(buttons[i], 90 + i * (buttonWidth + 60), 270, buttonWidth, 375);
+    ui.frmGameControl->show();
+}
+
+void Hoofdvenster::Init_ExternUsers()
+{
+    Global& g = global();
+    Logboek(QStringLiteral("Initiating extern user interface at "));
+    g.LocalUser = platform::GetSetting(QStringLiteral("LocalUser"));
+    g.ExtUsersCount = static_cast<qint16>(platform::GetSetting(QStringLiteral("ExtUsersCount"), QStringLiteral("0")).toInt());
+    g.Folder = QStringList{QString()};
+    g.ExternalUser = QStringList{QString()};
+    g.Active = QVector<bool>{false};
+    for (int i = 1; i <= g.ExtUsersCount; ++i) {
+        const QString nn = QString::number(i + 100).right(2);
+        g.Folder.append(platform::GetSetting(QStringLiteral("Folder") + nn));
+        g.ExternalUser.append(platform::GetSetting(QStringLiteral("External_User") + nn));
+        g.Active.append(false);
+    }
+    for (int i = 1; i <= g.ExtUsersCount; ++i)
+        message_kinds::deleteMessageFiles(g.Folder.at(i));
+    g.CurExtUser = 0;
+    Logboek(QStringLiteral("enabling poll timer at "));
+}
+
+void Hoofdvenster::cmdSluiten_Click()
+{
+    Global& g = global();
+    sound.Speel(2);
+    if (MsgBox(QStringLiteral("Bent u zeker dat u 'Tarvelon!' wilt afsluiten?"), MsgButtons::YesNo,
+               MsgIcon::Question, QStringLiteral("Programma Afsluiten"), this) != MsgResult::Yes)
+        return;
+    g.Busy = true;
+    Wait(200);
+    for (int i = 1; i <= g.ExtUsersCount && i < g.Folder.size(); ++i)
+        message_kinds::deleteMessageFiles(g.Folder.at(i));
+    platform::exitNow(0);
+}
+
+bool Hoofdvenster::screenTooSmall() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return false;
+    const QSize available = s->availableGeometry().size();
+    return available.width() < window_sizes::ScreenMinimum.width()
+        || available.height() < window_sizes::ScreenMinimum.height();
+}
+
+// Maximising is asynchronous under X and does nothing without a window manager, so the test
+// reads the screen's available size instead of watching the maximised window.
+void Hoofdvenster::enforceScreenSize()
+{
+    if (!screenTooSmall())
+        return;
+    MsgBox(QStringLiteral("Spijtig, maar je scherm is niet groot genoeg om dit spel te spelen. Het programma wordt afgesloten."),
+           MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Scherm voldoet niet!"), this);
+    platform::exitNow(0);
+}
+
+void Hoofdvenster::Form_Resize()
+{
+    const bool gamePhase = MinBreedte != 0;
+    if (gamePhase) {
+        setMinimumSize(window_sizes::GameMinimum);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(window_sizes::Splash);
+    }
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QSize wanted = window_sizes::enforced(size(), gamePhase);
+    if (wanted != size())
+        resize(wanted);
+}
+
+void Hoofdvenster::centreOnScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->geometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void Hoofdvenster::closeEvent(QCloseEvent* event)
+{
+    // The window never closes this way: the quit button is the only end.
+    event->ignore();
+}
+
+void Hoofdvenster::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void Hoofdvenster::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        enforceScreenSize();
+}

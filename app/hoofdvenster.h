@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/controls.h"
+#include "app/sound.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace platform { class SingleInstance; }
+
+// The main window: the one window of the game, owner of the game and of every control.
+class Hoofdvenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit Hoofdvenster(QWidget* parent = nullptr);
+    ~Hoofdvenster() override;
+
+    // The program's start, in its fixed order of steps.
+    void Form_Load();
+    // Splash size before the game phase, minimum game size afterwards.
+    void Form_Resize();
+    // The quit button: asks, clears the shared folders of messages, ends the process.
+    void cmdSluiten_Click();
+
+    // True when the screen cannot hold the game window.
+    bool screenTooSmall() const;
+
+    Controls ui;
+    Sound sound;
+
+    // 0 while the window is the splash window; 25545 and 13800 in the game phase.
+    qint16 MinBreedte = 0;
+    qint16 MinHoogte = 0;
+    qint16 ZichtLeger = 1;
+    bool SpelActief = false;
+    bool PersBezig = false;
+    bool Wachten = false;
+    bool SpeelveldBezig = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Init_Speelveld();
+    void Init_ExternUsers();
+    void enforceScreenSize();
+    void centreOnScreen();
+
+    std::unique_ptr<platform::SingleInstance> instance_;
+};

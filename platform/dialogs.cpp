@@ -1,0 +1,58 @@
+#include "platform/dialogs.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+namespace platform {
+namespace {
+
+MsgAnswerer& answerer()
+{
+    static MsgAnswerer current;
+    return current;
+}
+
+QMessageBox::Icon toQt(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 QWidget* parent)
+{
+    if (answerer())
+        return answerer()(title, text);
+    QMessageBox box(toQt(icon), title, text,
+                    buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    parent);
+    box.setAccessibleName(title);
+    const int result = box.exec();
+    if (buttons == MsgButtons::Ok)
+        return MsgResult::Ok;
+    return result == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+void setMsgAnswerer(MsgAnswerer newAnswerer)
+{
+    answerer() = std::move(newAnswerer);
+}
+
+void loadDutchTranslation()
+{
+    static QTranslator translator;
+    if (translator.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace platform
