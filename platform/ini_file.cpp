@@ -1,0 +1,263 @@
+#include "platform/ini_file.h"
+
+#include "platform/windows1252.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// A message file is a few hundred bytes and a saved game a few kilobytes; a larger file in the
+// shared folder is damaged or hostile, and only its start is looked at.
+constexpr qint64 MaxFileBytes = 1 << 20;
+
+const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+// The file as lines of bytes, each with its own line end, so that a rewrite keeps every line
+// it does not touch exactly as it was.
+struct IniText {
+    bool utf8 = false;       // the file starts with a UTF-8 byte-order mark
+    QList<QByteArray> lines; // without the byte-order mark
+
+    QString decode(const QByteArray& raw) const
+    {
+        return utf8 ? QString::fromUtf8(raw) : fromWindows1252(raw);
+    }
+    QByteArray encode(const QString& text) const
+    {
+        return utf8 ? text.toUtf8() : toWindows1252(text);
+    }
+};
+
+IniText splitLines(QByteArray bytes)
+{
+    IniText text;
+    if (bytes.startsWith(Utf8Bom)) {
+        text.utf8 = true;
+        bytes.remove(0, Utf8Bom.size());
+    }
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        const qsizetype end = lf < 0 ? bytes.size() : lf + 1;
+        text.lines.append(bytes.mid(start, end - start));
+        start = end;
+    }
+    return text;
+}
+
+enum class Load { Read, Missing, Failed };
+
+Load loadFile(const QString& path, IniText& text)
+{
+    if (path.isEmpty())
+        return Load::Missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? Load::Failed : Load::Missing;
+    const QByteArray bytes = file.read(MaxFileBytes);
+    if (file.error() != QFileDevice::NoError)
+        return Load::Failed;
+    text = splitLines(bytes);
+    return Load::Read;
+}
+
+// Blanks, tabs, the line end and the old end-of-file mark ^Z pad a line.
+bool isPadding(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+        || c == QLatin1Char('\n') || c == QChar(0x1A);
+}
+
+QStringView trimmed(QStringView s)
+{
+    while (!s.isEmpty() && isPadding(s.front()))
+        s = s.mid(1);
+    while (!s.isEmpty() && isPadding(s.back()))
+        s.chop(1);
+    return s;
+}
+
+struct Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    QString name;
+    QString value;
+};
+
+Line parseLine(const QString& raw)
+{
+    const QStringView line = trimmed(raw);
+    if (line.startsWith(QLatin1Char('['))) {
+        const qsizetype close = line.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return {};
+        return {Line::Section, trimmed(line.mid(1, close - 1)).toString(), {}};
+    }
+    if (line.startsWith(QLatin1Char(';')))
+        return {};
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {};
+    return {Line::Key, trimmed(line.left(equals)).toString(), trimmed(line.mid(equals + 1)).toString()};
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where a key stands: the first section of that name, the first key of that name in it, and
+// the last non-blank line of the section (the header when the section is empty).
+struct Place {
+    qsizetype section = -1;
+    qsizetype key = -1;
+    qsizetype lastEntry = -1;
+    QString value;
+};
+
+Place locate(const IniText& text, const QString& section, const QString& key)
+{
+    Place place;
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        const QString decoded = text.decode(text.lines.at(i));
+        const Line line = parseLine(decoded);
+        if (place.section < 0) {
+            if (line.kind == Line::Section && sameName(line.name, section))
+                place.section = place.lastEntry = i;
+            continue;
+        }
+        if (line.kind == Line::Section)
+            break;
+        if (!trimmed(decoded).isEmpty())
+            place.lastEntry = i;
+        if (place.key < 0 && line.kind == Line::Key && sameName(line.name, key)) {
+            place.key = i;
+            place.value = line.value;
+        }
+    }
+    return place;
+}
+
+QString unquoted(const QString& value)
+{
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+void endLine(QByteArray& line)
+{
+    if (!line.endsWith('\n'))
+        line.append(LineEnd);
+}
+
+// Replaces `path` in one step: the new contents go to a temporary file in the same folder,
+// which is then renamed over it. The temporary name ends in ".tmp", never in the extension of
+// a message file, so the opponent never takes it for one.
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
+    static int serial = 0;
+    const QDir folder = QFileInfo(path).dir();
+    QFile temp;
+    for (int attempt = 0; attempt < 100 && !temp.isOpen(); ++attempt) {
+        temp.setFileName(folder.filePath(QStringLiteral(".tarvelon-%1-%2.tmp")
+                                             .arg(QCoreApplication::applicationPid())
+                                             .arg(++serial)));
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !temp.exists())
+            return false;
+    }
+    if (!temp.isOpen())
+        return false;
+    const bool written = temp.write(bytes) == bytes.size() && temp.flush();
+    temp.close();
+    if (!written || std::rename(QFile::encodeName(temp.fileName()).constData(),
+                                QFile::encodeName(path).constData()) != 0) {
+        temp.remove();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeProfileString(const QString& section, const QString& key, const QString& value,
+                        const QString& file)
+{
+    IniText text;
+    if (file.isEmpty() || loadFile(file, text) == Load::Failed)
+        return false;
+    const QByteArray keyLine = text.encode(key + QLatin1Char('=') + value) + LineEnd;
+    const Place place = locate(text, section, key);
+    if (place.key >= 0) {
+        text.lines[place.key] = keyLine;
+    } else if (place.section >= 0) {
+        endLine(text.lines[place.lastEntry]);
+        text.lines.insert(place.lastEntry + 1, keyLine);
+    } else {
+        if (!text.lines.isEmpty())
+            endLine(text.lines.last());
+        text.lines.append(text.encode(QLatin1Char('[') + section + QLatin1Char(']')) + LineEnd);
+        text.lines.append(keyLine);
+    }
+    QByteArray bytes = text.utf8 ? Utf8Bom : QByteArray();
+    for (const QByteArray& line : std::as_const(text.lines))
+        bytes.append(line);
+    return replaceFile(file, bytes);
+}
+
+QString readProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                          const QString& file)
+{
+    QString value = defaultValue;
+    while (value.endsWith(QLatin1Char(' ')))
+        value.chop(1);
+    IniText text;
+    if (loadFile(file, text) == Load::Read) {
+        const Place place = locate(text, section, key);
+        if (place.key >= 0)
+            value = unquoted(place.value);
+    }
+    return value.left(IniBufferSize - 1);
+}
+
+std::optional<qint16> parseProfileNumber(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = i < text.size() && text.at(i) == QLatin1Char('-');
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+    qint32 magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > 32768)
+            return std::nullopt;
+    }
+    const qint32 number = negative ? -magnitude : magnitude;
+    if (number > 32767)
+        return std::nullopt;
+    return static_cast<qint16>(number);
+}
+
+qint16 readProfileNumber(const QString& section, const QString& key, qint16 defaultValue,
+                         const QString& file)
+{
+    const QString text = readProfileString(section, key, QString::number(defaultValue), file);
+    return parseProfileNumber(text).value_or(defaultValue);
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Profile (INI) files exactly as the Windows profile calls read and write them, so that a copy
+// of the game on Linux and one on Windows understand each other's message files and saved
+// games through the shared folder.
+//
+// Format written: "[SECTION]\r\nKEY=value\r\n", CRLF line ends, no byte-order mark,
+// Windows-1252 text, no blanks around "=", values written verbatim (never quoted).
+namespace platform {
+
+// A value read comes back in a buffer of this size: at most IniBufferSize - 1 characters.
+constexpr int IniBufferSize = 1000;
+
+// Writes one key, as the profile-string write does. A missing file becomes
+// "[section]\r\nkey=value\r\n" (the folder is never created). In an existing file every other
+// line stays as it is; section and key are found without regard to case (the first match);
+// an existing key's line is replaced where it stands; a new key goes after the last entry of
+// its section; a missing section is appended at the end. The file is replaced atomically
+// (a temporary file in the same folder, then a rename), so a reader never sees half a file.
+// Returns false when the file could not be read or written; the game does not test it.
+bool writeProfileString(const QString& section, const QString& key, const QString& value,
+                        const QString& file);
+
+// Reads one key, as the profile-string read does, from the file as it is now (nothing is
+// cached). A missing file, section or key, or a file that cannot be read, gives
+// `defaultValue` with its trailing blanks removed. The value is trimmed, one pair of matching
+// surrounding quotes (" or ') is stripped, and an existing empty key gives "" rather than the
+// default. At most IniBufferSize - 1 characters come back.
+QString readProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                          const QString& file);
+
+// A number as the game accepts it from a file: optional blanks, an optional sign and digits,
+// within -32768..32767. Anything else is no number.
+std::optional<qint16> parseProfileNumber(QStringView text);
+
+// Reads one key as a number. A value that is missing, not a number or out of range gives
+// `defaultValue`, so a reader that polls for a key keeps waiting instead of acting on garbage.
+qint16 readProfileNumber(const QString& section, const QString& key, qint16 defaultValue,
+                         const QString& file);
+
+} // namespace platform
