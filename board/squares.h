@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+#include <span>
+
+// The codes of the board: squares (Vak), headings (Richting), armies (Leger) and mine styles,
+// with the named groups of squares that the rules of the game refer to. All plain constants.
+namespace board {
+
+using Vak = qint16;       // a square: 0 Arsenaal, 1..112 road squares, 113..118 camps/HQs/islands
+using Richting = qint16;  // a heading: 0..3, and 4 for a jump link in the link table
+using Leger = qint16;     // an army: 1 or 2
+
+// Square codes.
+inline constexpr Vak Arsenaal = 0;      // out of play, in the stock frame
+inline constexpr Vak BordVakMin = 1;    // road squares 1..112
+inline constexpr Vak BordVakMax = 112;
+inline constexpr Vak Kamp1 = 113;
+inline constexpr Vak HQ1 = 114;
+inline constexpr Vak Eiland1 = 115;     // army 1's captured companies; army 1's jeep starts there
+inline constexpr Vak Kamp2 = 116;
+inline constexpr Vak HQ2 = 117;
+inline constexpr Vak Eiland2 = 118;
+inline constexpr Vak GeenVak = 119;     // no square hit; never a position
+inline constexpr Vak Reserve1 = 69;     // army 1's flags lie here
+inline constexpr Vak Reserve2 = 2;      // army 2's flags lie here
+
+inline constexpr bool isBordVak(int s) { return s >= BordVakMin && s <= BordVakMax; }
+
+// Headings; the letter is the last character of a vehicle's picture name.
+inline constexpr Richting Noord = 0;
+inline constexpr Richting Oost = 1;
+inline constexpr Richting Zuid = 2;
+inline constexpr Richting West = 3;
+inline constexpr Richting Sprong = 4;   // only in BuurRichting: the link is a jump link
+
+inline constexpr bool isRichting(int r) { return r >= Noord && r <= West; }
+// "n", "o", "z", "w" for 0..3; 0 (no letter) for anything else.
+inline constexpr char richtingLetter(int r)
+{
+    constexpr char letters[] = {'n', 'o', 'z', 'w'};
+    return isRichting(r) ? letters[r] : '\0';
+}
+// The heading of a letter; -1 for any other character.
+inline constexpr Richting richtingVanLetter(char c)
+{
+    switch (c) {
+    case 'n': return Noord;
+    case 'o': return Oost;
+    case 'z': return Zuid;
+    case 'w': return West;
+    default: return -1;
+    }
+}
+
+// Armies.
+inline constexpr Leger Geregeld = 1;    // green, moves on odd turns
+inline constexpr Leger Rebellen = 2;    // brown, moves on even turns
+inline constexpr bool isLeger(int a) { return a == Geregeld || a == Rebellen; }
+inline constexpr Leger tegenstander(Leger a) { return a == Geregeld ? Rebellen : Geregeld; }
+
+// Mine styles of the road squares (MijnBeeld).
+using MijnStijl = qint16;
+inline constexpr MijnStijl GeenMijnplek = 0;  // no mine may be left here
+inline constexpr MijnStijl StijlL = 1;        // vertical picture "mijn_a_l.gif"
+inline constexpr MijnStijl StijlU = 2;        // horizontal picture "mijn_a_u.gif"
+inline constexpr MijnStijl StijlR = 3;        // vertical picture "mijn_a_r.gif"
+
+// A step from one square to the next, as in an outpost passage.
+struct Stap {
+    Vak van;
+    Vak naar;
+};
+
+// The named groups of squares.
+struct SprongVerbinding {
+    Vak a;
+    Vak b;
+};
+inline constexpr std::array<SprongVerbinding, 6> SprongVerbindingen{{
+    {8, 41}, {11, 58}, {17, 23}, {28, 63}, {32, 37}, {47, 53},
+}};
+inline constexpr std::array<Vak, 12> StrategischPunt{8, 11, 17, 23, 28, 32, 37, 41, 47, 53, 58, 63};
+inline constexpr std::array<Vak, 2> Haven{11, 58};
+inline constexpr std::array<Vak, 4> Luchthaven{17, 23, 47, 53};
+// The coast roads: the top and bottom roads without the reserve squares 2 and 69.
+inline constexpr std::array<Vak, 35> Kustweg{
+    1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+    52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 70,
+};
+inline constexpr std::array<Vak, 2> HQUitgang1{71, 83};
+inline constexpr std::array<Vak, 2> HQUitgang2{100, 109};
+inline constexpr std::array<Stap, 2> Voorpost1{{{74, 75}, {86, 87}}};
+inline constexpr std::array<Stap, 2> Voorpost2{{{97, 96}, {106, 105}}};
+// The home zones where the army's Personnel card Hinderlaag can hit an enemy vehicle.
+inline constexpr std::array<Vak, 17> HinderlaagZone1{
+    71, 72, 73, 74, 75, 76, 78, 83, 84, 85, 86, 87, 88, 90, 110, 111, 112,
+};
+inline constexpr std::array<Vak, 17> HinderlaagZone2{
+    80, 81, 82, 93, 95, 96, 97, 98, 99, 100, 102, 104, 105, 106, 107, 108, 109,
+};
+
+// The squares and steps that belong to one army. The same rule serves both armies with
+// the constants of this table, so per-army procedures are written once.
+struct LegerVakken {
+    Vak kamp;
+    Vak hq;
+    Vak eiland;                       // the army's prison island (its captured companies)
+    Vak reserve;                      // where the army's flags wait to be fetched
+    Vak vijandReserve;                // never a target for this army
+    std::array<Vak, 2> hqUitgang;     // the two road squares linked to the HQ
+    std::array<Stap, 2> voorpost;     // outpost passages that earn a compass card
+    std::span<const Vak> hinderlaagZone; // home zone of the army's Hinderlaag card
+};
+
+// The table of army a (1 or 2); any other value is a programming error.
+const LegerVakken& legerVakken(Leger a);
+
+// True when s is one of the squares of the list.
+bool inLijst(std::span<const Vak> lijst, Vak s);
+
+} // namespace board
