@@ -2,11 +2,15 @@
 
 #include "app/dice.h"
 #include "app/global.h"
+#include "app/help_pages.h"
 #include "app/logboek.h"
+#include "app/message_board.h"
+#include "app/message_board_view.h"
 #include "app/message_kinds.h"
 #include "app/picture.h"
 #include "app/twips.h"
 #include "app/window_sizes.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
 #include "platform/settings.h"
@@ -38,6 +42,12 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);
     connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
+    connect(ui.cmdRules, &QPushButton::clicked, this, [this] { cmdRules_Click(sound, this); });
+    connect(ui.Cmd_HowTo, &QPushButton::clicked, this, [this] { Cmd_HowTo_Click(sound, this); });
+    setUpMessageBoard(*ui.msgBoard);
+    connect(ui.msgBoard, &ClickLabel::clicked, this, [] { msgBoard_Click(); });
+    ui.Scroll_Timer->setInterval(platform::scaledInterval(40));
+    connect(ui.Scroll_Timer, &QTimer::timeout, this, [this] { Timer_Scroll(*ui.msgBoard, sound); });
 }
 
 Hoofdvenster::~Hoofdvenster() = default;
@@ -81,6 +91,7 @@ void Hoofdvenster::Form_Load()
     repaint();
 
     // 8.-10. Sound and the intro.
+    sound.setOwnerWindow(this);
     sound.Init_Sound(g.AppPath);
     MinBreedte = 25545;
     MinHoogte = 13800;

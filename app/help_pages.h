@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+class Sound;
+
+// The two help buttons: "Spelregels..." opens help/rules.html and "Hoe verbinden?" opens
+// help/sharebox.html from the program folder in the player's own browser.
+void cmdRules_Click(Sound& sound, QWidget* window);
+void Cmd_HowTo_Click(Sound& sound, QWidget* window);

@@ -1,0 +1,46 @@
+#include "app/message_board.h"
+
+#include "app/global.h"
+#include "platform/wait.h"
+
+QString Format_Board_Message(const QString& Text)
+{
+    QString board = QStringLiteral(" * * * * * * * * * * ");
+    for (const char32_t c : Text.toUcs4()) {
+        if (c == U' ') {
+            board += QStringLiteral("   ");
+            continue;
+        }
+        // One capital per character, so a letter such as ß keeps its one cell on the board.
+        const char32_t upper = QChar::toUpper(c);
+        board += QString::fromUcs4(&upper, 1);
+        board += QLatin1Char(' ');
+    }
+    board += QStringLiteral("* * * * * * * * * *");
+    return board;
+}
+
+QString scrolledBoardMessage(const QString& boardMessage)
+{
+    if (boardMessage.isEmpty())
+        return boardMessage;
+    // A character outside the basic plane takes two code units; it moves as one.
+    const qsizetype first = boardMessage.at(0).isHighSurrogate() && boardMessage.size() > 1 ? 2 : 1;
+    return boardMessage.mid(first) + boardMessage.left(first);
+}
+
+void msgBoard_Click()
+{
+    global().BoardMessage.clear();
+}
+
+void waitForBoardClick()
+{
+    platform::waitUntil([] { return global().BoardMessage.isEmpty(); });
+}
+
+void showBoardMessageAndWait(const QString& text)
+{
+    global().BoardMessage = Format_Board_Message(text);
+    waitForBoardClick();
+}

@@ -1,0 +1,145 @@
+#include "app/global.h"
+#include "app/message_board.h"
+#include "app/message_board_view.h"
+#include "app/picture.h"
+#include "app/sound.h"
+
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A window with the board, a sound that records every request, and the scroll tick by hand.
+class MessageBoardView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        global().BoardMessage.clear();
+        window.resize(800, 200);
+        board = new ClickLabel(&window);
+        setUpMessageBoard(*board);
+        QObject::connect(board, &ClickLabel::clicked, [] { msgBoard_Click(); });
+        sound.onSpeel = [this](int s) { played.push_back(s); };
+        window.show();
+    }
+    void TearDown() override { global().BoardMessage.clear(); }
+
+    void tick() { Timer_Scroll(*board, sound); }
+
+    QWidget window;
+    ClickLabel* board = nullptr;
+    Sound sound;
+    std::vector<int> played;
+};
+
+} // namespace
+
+TEST_F(MessageBoardView, StartsHiddenWithItsLook)
+{
+    EXPECT_TRUE(board->isHidden());
+    EXPECT_TRUE(board->font().bold());
+    EXPECT_DOUBLE_EQ(board->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(QFontInfo(board->font()).fixedPitch());
+    EXPECT_EQ(board->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_TRUE(board->autoFillBackground());
+    EXPECT_FALSE(board->wordWrap());
+    // A text with markup shows as it is.
+    EXPECT_EQ(board->textFormat(), Qt::PlainText);
+}
+
+TEST_F(MessageBoardView, TickShowsTheTextMovedByOneCharacter)
+{
+    const QString text = Format_Board_Message(QStringLiteral("ja nee"));
+    global().BoardMessage = text;
+    tick();
+    EXPECT_FALSE(board->isHidden());
+    EXPECT_EQ(global().BoardMessage, text.mid(1) + text.left(1));
+    EXPECT_EQ(board->text(), global().BoardMessage);
+    tick();
+    EXPECT_EQ(board->text(), text.mid(2) + text.left(2));
+}
+
+TEST_F(MessageBoardView, EmptyTextHidesTheBoard)
+{
+    global().BoardMessage = Format_Board_Message(QStringLiteral("beurt"));
+    tick();
+    ASSERT_FALSE(board->isHidden());
+    global().BoardMessage.clear();
+    tick();
+    EXPECT_TRUE(board->isHidden());
+    tick();
+    EXPECT_TRUE(board->isHidden());
+}
+
+TEST_F(MessageBoardView, ChimesOnlyWhenAHiddenBoardIsShown)
+{
+    global().BoardMessage = Format_Board_Message(QStringLiteral("eerste"));
+    for (int i = 0; i < 10; ++i)
+        tick();
+    EXPECT_EQ(played, std::vector<int>{2});
+
+    // A new text on a visible board replaces the old one silently, from its own start.
+    const QString second = Format_Board_Message(QStringLiteral("tweede"));
+    global().BoardMessage = second;
+    tick();
+    EXPECT_EQ(board->text(), second.mid(1) + second.left(1));
+    EXPECT_EQ(played, std::vector<int>{2});
+
+    // Hidden again, then a text: one more chime.
+    global().BoardMessage.clear();
+    tick();
+    global().BoardMessage = second;
+    tick();
+    tick();
+    EXPECT_EQ(played, (std::vector<int>{2, 2}));
+}
+
+TEST_F(MessageBoardView, ClickClearsTheTextAndTheNextTickHidesTheBoard)
+{
+    global().BoardMessage = Format_Board_Message(QStringLiteral("klik mij"));
+    tick();
+    QTest::mouseClick(board, Qt::LeftButton);
+    EXPECT_TRUE(global().BoardMessage.isEmpty());
+    tick();
+    EXPECT_TRUE(board->isHidden());
+}
+
+TEST_F(MessageBoardView, WaitForClickReturnsOnTheClickAndNotBefore)
+{
+    QTimer scroll;
+    scroll.setInterval(10);
+    QObject::connect(&scroll, &QTimer::timeout, [this] { tick(); });
+    scroll.start();
+
+    const QString prompt = QStringLiteral("klik op deze boodschap om verder te gaan");
+    QString boardAtClick;
+    bool clicked = false;
+    QTimer::singleShot(400, [&] {
+        boardAtClick = global().BoardMessage;
+        clicked = true;
+        QTest::mouseClick(board, Qt::LeftButton);
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    showBoardMessageAndWait(prompt);
+    EXPECT_TRUE(clicked);
+    EXPECT_GE(elapsed.elapsed(), 400);
+    EXPECT_TRUE(global().BoardMessage.isEmpty());
+    // Until the click the board was shown and scrolling, and the wait went on through it.
+    EXPECT_EQ(played, std::vector<int>{2});
+    EXPECT_FALSE(boardAtClick.isEmpty());
+    EXPECT_NE(boardAtClick, Format_Board_Message(prompt));
+}
+
+TEST_F(MessageBoardView, WaitForClickReturnsAtOnceOnAnEmptyBoard)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    waitForBoardClick();
+    EXPECT_LT(elapsed.elapsed(), 200);
+}
