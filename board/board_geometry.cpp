@@ -142,9 +142,9 @@ constexpr qint16 Lang = 750;
 constexpr qint16 Kort = 330;
 constexpr qint16 Sprongrand = 430;  // how far a jump end's square reaches past its piece
 
-constexpr bool inLijstC(std::initializer_list<int> lijst, int s)
+constexpr bool isOneOf(std::initializer_list<int> list, int s)
 {
-    return std::find(lijst.begin(), lijst.end(), s) != lijst.end();
+    return std::find(list.begin(), list.end(), s) != list.end();
 }
 
 constexpr VakRect maakRect(int x, int y, int w, int h)
@@ -165,15 +165,15 @@ constexpr VakRect wegRect(int s)
         return maakRect(p.x1, p.y1, Kort, Lang);
     }
     if (horizontaal && !verticaal) {
-        if (inLijstC({8, 11, 17}, s))
+        if (isOneOf({8, 11, 17}, s))
             return maakRect(p.x0, p.y0 - Sprongrand, Lang, Lang);
-        if (inLijstC({23, 28, 41, 58}, s))
+        if (isOneOf({23, 28, 41, 58}, s))
             return maakRect(p.x0, p.y0, Lang, Lang);
         return maakRect(p.x0, p.y0, Lang, Kort);
     }
-    if (inLijstC({32, 69, 105, 108}, s))
+    if (isOneOf({32, 69, 105, 108}, s))
         return maakRect(p.x1, p.y1, Lang, Lang);
-    if (inLijstC({53, 72, 77, 79, 89, 91, 92, 94, 101, 103}, s))
+    if (isOneOf({53, 72, 77, 79, 89, 91, 92, 94, 101, 103}, s))
         return maakRect(p.x0, p.y1, Lang, Lang);
     return maakRect(p.x0, p.y0, Lang, Lang);  // 2, 37, 47, 75, 87, 96
 }
@@ -202,9 +202,9 @@ VakRect rectVan(int s)
 }
 
 // True for army 1, false for army 2; any other army is a programming error.
-bool isLeger1(Leger a)
+bool isArmyOne(Leger a)
 {
-    if (!isLeger(a))
+    if (!isArmy(a))
         throw std::out_of_range("army must be 1 or 2");
     return a == Geregeld;
 }
@@ -219,23 +219,23 @@ Point plaatsUit(const std::array<qint16, N>& xs, const std::array<qint16, N>& ys
 
 qint16 VakX(int s, int c)
 {
-    if (!isVakMetPlaats(s) || (c != Horizontaal && c != Verticaal))
+    if (!isVakMetPlaats(s) || (c != ColumnHorizontal && c != ColumnVertical))
         return -1;
     const StukPlaats& p = stukPlaatsen[s - 1];
-    return c == Horizontaal ? p.x0 : p.x1;
+    return c == ColumnHorizontal ? p.x0 : p.x1;
 }
 
 qint16 VakY(int s, int c)
 {
-    if (!isVakMetPlaats(s) || (c != Horizontaal && c != Verticaal))
+    if (!isVakMetPlaats(s) || (c != ColumnHorizontal && c != ColumnVertical))
         return -1;
     const StukPlaats& p = stukPlaatsen[s - 1];
-    return c == Horizontaal ? p.y0 : p.y1;
+    return c == ColumnHorizontal ? p.y0 : p.y1;
 }
 
-bool heeftStukPlaats(int s, Richting r)
+bool hasPiecePlace(int s, Richting r)
 {
-    return isBordVak(s) && isRichting(r) && VakX(s, kolomVoor(r)) != -1;
+    return isRoadSquare(s) && isHeading(r) && VakX(s, columnFor(r)) != -1;
 }
 
 qint16 VakLinks(int s) { return rectVan(s).links; }
@@ -243,44 +243,44 @@ qint16 VakBoven(int s) { return rectVan(s).boven; }
 qint16 VakRechts(int s) { return rectVan(s).rechts; }
 qint16 VakOnder(int s) { return rectVan(s).onder; }
 
-Rect vakRechthoek(int s)
+Rect squareRect(int s)
 {
     const VakRect r = rectVan(s);
     return {Twips(r.links), Twips(r.boven), Twips(r.rechts), Twips(r.onder)};
 }
 
-Point vakMidden(int s)
+Point squareCentre(int s)
 {
     const VakRect r = rectVan(s);
     return {Twips((r.links + r.rechts) / 2), Twips((r.boven + r.onder) / 2)};
 }
 
-Point kampPlaats(Leger a, int veh)
+Point campPlace(Leger a, int veh)
 {
-    return isLeger1(a) ? plaatsUit(Kamp1X, Kamp1Y, veh) : plaatsUit(Kamp2X, Kamp2Y, veh);
+    return isArmyOne(a) ? plaatsUit(Kamp1X, Kamp1Y, veh) : plaatsUit(Kamp2X, Kamp2Y, veh);
 }
 
-Point hqPlaats(Leger a, int slot)
+Point hqPlace(Leger a, int slot)
 {
-    return isLeger1(a) ? plaatsUit(HQ1X, HQ1Y, slot) : plaatsUit(HQ2X, HQ2Y, slot);
+    return isArmyOne(a) ? plaatsUit(HQ1X, HQ1Y, slot) : plaatsUit(HQ2X, HQ2Y, slot);
 }
 
-Point eigenMijnDepotPlaats(Leger a, int i)
+Point ownMineDepotPlace(Leger a, int i)
 {
-    return isLeger1(a) ? plaatsUit(MijnDepot1X, MijnDepot1Y, i)
+    return isArmyOne(a) ? plaatsUit(MijnDepot1X, MijnDepot1Y, i)
                                         : plaatsUit(MijnDepot2X, MijnDepot2Y, i);
 }
 
-Point buitMijnDepotPlaats(Leger a, int i)
+Point capturedMineDepotPlace(Leger a, int i)
 {
-    return isLeger1(a) ? plaatsUit(MijnDepot12X, MijnDepot12Y, i)
+    return isArmyOne(a) ? plaatsUit(MijnDepot12X, MijnDepot12Y, i)
                                         : plaatsUit(MijnDepot21X, MijnDepot21Y, i);
 }
 
-Vak raakVak(Point p)
+Vak hitSquare(Point p)
 {
     for (int s = BordVakMin; s <= Eiland2; ++s)
-        if (vakRechthoek(s).containsStrictly(p))
+        if (squareRect(s).containsStrictly(p))
             return Vak(s);
     return GeenVak;
 }

@@ -13,17 +13,17 @@ inline constexpr qint16 SpeelveldBreedte = 25300;  // width of the board picture
 inline constexpr qint16 SpeelveldHoogte = 13210;   // height of the board picture
 
 // Picture sizes of the pieces.
-inline constexpr Size HorizontaalStuk{750, 330};   // a vehicle facing o or w, and in camp/HQ/island
-inline constexpr Size VerticaalStuk{330, 750};     // a vehicle facing n or z on a road square
-inline constexpr Size DepotMijn{205, 330};         // a mine in a depot row
+inline constexpr Size HorizontalPiece{750, 330};   // a vehicle facing o or w, and in camp/HQ/island
+inline constexpr Size VerticalPiece{330, 750};     // a vehicle facing n or z on a road square
+inline constexpr Size DepotMine{205, 330};         // a mine in a depot row
 
 // Columns of VakX/VakY: the horizontal and the vertical picture.
-inline constexpr int Horizontaal = 0;
-inline constexpr int Verticaal = 1;
+inline constexpr int ColumnHorizontal = 0;
+inline constexpr int ColumnVertical = 1;
 
 // The column a heading is drawn with on a road square: 0 for o and w, 1 for n and z.
-inline constexpr int kolomVoor(Richting r) { return (r == Noord || r == Zuid) ? Verticaal : Horizontaal; }
-inline constexpr Size stukGrootte(Richting r) { return kolomVoor(r) == Verticaal ? VerticaalStuk : HorizontaalStuk; }
+inline constexpr int columnFor(Richting r) { return (r == Noord || r == Zuid) ? ColumnVertical : ColumnHorizontal; }
+inline constexpr Size pieceSize(Richting r) { return columnFor(r) == ColumnVertical ? VerticalPiece : HorizontalPiece; }
 
 // Left and Top of a vehicle picture on square s (1..118) in column c. -1 on a road square where
 // that orientation is never drawn; 0 for the camps and HQs (their places are below) and in
@@ -32,18 +32,18 @@ qint16 VakX(int s, int c);
 qint16 VakY(int s, int c);
 
 // True when road square s takes a picture facing r (its column is set).
-bool heeftStukPlaats(int s, Richting r);
+bool hasPiecePlace(int s, Richting r);
 
 // The hit rectangle of square s (1..118); an empty rectangle at 0 for any other code.
 qint16 VakLinks(int s);
 qint16 VakBoven(int s);
 qint16 VakRechts(int s);
 qint16 VakOnder(int s);
-Rect vakRechthoek(int s);
+Rect squareRect(int s);
 
 // The centre of the square's hit rectangle with the fractions dropped: the point a
 // double-click on a vehicle or mine on that square stands for (army-1 view).
-Point vakMidden(int s);
+Point squareCentre(int s);
 
 // Camp places (index = vehicle 0..9), HQ places (slot 0..2) and mine depot places (0..4).
 inline constexpr std::array<qint16, 10> Kamp1X{1905, 1905, 1905, 1905, 1905, 1905, 1905, 1905, 1905, 1905};
@@ -67,13 +67,13 @@ inline constexpr std::array<qint16, 5> MijnDepot21Y{1935, 1935, 1935, 1935, 1935
 
 // The same places by army, so that per-army code is written once. Indexes outside the
 // tables are programming errors (std::out_of_range).
-Point kampPlaats(Leger a, int veh);           // veh 0..9
-Point hqPlaats(Leger a, int slot);            // slot 0..2
-Point eigenMijnDepotPlaats(Leger a, int i);   // army a's own mine i in a's depot row
-Point buitMijnDepotPlaats(Leger a, int i);    // the enemy's mine i held in a's depot row
+Point campPlace(Leger a, int veh);           // veh 0..9
+Point hqPlace(Leger a, int slot);            // slot 0..2
+Point ownMineDepotPlace(Leger a, int i);   // army a's own mine i in a's depot row
+Point capturedMineDepotPlace(Leger a, int i);    // the enemy's mine i held in a's depot row
 
 // The square whose hit rectangle strictly contains p (army-1 view), searching 1..118 in order;
 // GeenVak when none does (points on an edge hit nothing).
-Vak raakVak(Point p);
+Vak hitSquare(Point p);
 
 } // namespace board

@@ -8,10 +8,10 @@ struct Link {
     qint16 buur;      // VakBuur
     qint16 aankomst;  // BuurRichting
 };
-using LinkRow = std::array<Link, AantalBuren>;
+using LinkRow = std::array<Link, LinkSlots>;
 
 // One row per square 0..119: {neighbour, arrival heading} for link slots 0, 1 and 2.
-constexpr std::array<LinkRow, AantalVakCodes> linkTable{{
+constexpr std::array<LinkRow, SquareCodeCount> linkTable{{
     /*   0 */ {{{113,  1}, { -1, -1}, { -1, -1}}},
     /*   1 */ {{{ 77,  1}, {  2,  3}, { -1, -1}}},
     /*   2 */ {{{  1,  2}, {  3,  3}, { -1, -1}}},
@@ -135,7 +135,7 @@ constexpr std::array<LinkRow, AantalVakCodes> linkTable{{
 }};
 
 // MijnBeeld of the road squares 1..112 (index s - 1).
-constexpr std::array<MijnStijl, AantalBordVakken> mijnBeeld{
+constexpr std::array<MijnStijl, RoadSquareCount> mijnBeeld{
     /*   1.. */ 2, 0, 3, 2, 2, 2, 1, 0, 2, 2,
     /*  11.. */ 0, 3, 2, 2, 2, 1, 0, 2, 2, 2,
     /*  21.. */ 2, 2, 0, 2, 1, 1, 2, 0, 2, 2,
@@ -152,7 +152,7 @@ constexpr std::array<MijnStijl, AantalBordVakken> mijnBeeld{
 
 // VakVolgorde of army 1 and army 2: from the own HQ's roads, column by column across the
 // four roads, to the enemy's home roads and the branch to the own prison island.
-constexpr std::array<std::array<Vak, AantalBordVakken>, 2> vakVolgorde{{
+constexpr std::array<std::array<Vak, RoadSquareCount>, 2> vakVolgorde{{
     {71, 83, 72, 84, 73, 85, 110, 74, 86, 111, 75, 87, 112, 76, 78, 88, 90, 77, 79, 89, 91, 1,
      19, 35, 52, 2, 20, 36, 53, 3, 21, 37, 54, 4, 22, 38, 55, 5, 23, 39, 56, 6, 24, 40, 57, 7,
      25, 41, 58, 8, 26, 42, 59, 9, 27, 43, 60, 10, 28, 44, 61, 11, 29, 45, 62, 12, 30, 46, 63,
@@ -167,7 +167,7 @@ constexpr std::array<std::array<Vak, AantalBordVakken>, 2> vakVolgorde{{
 
 constexpr bool inTable(int s, int k)
 {
-    return s >= 0 && s < AantalVakCodes && k >= 0 && k < AantalBuren;
+    return s >= 0 && s < SquareCodeCount && k >= 0 && k < LinkSlots;
 }
 
 } // namespace
@@ -184,19 +184,19 @@ Richting BuurRichting(int s, int k)
 
 MijnStijl MijnBeeld(int s)
 {
-    return isBordVak(s) ? mijnBeeld[s - 1] : GeenMijnplek;
+    return isRoadSquare(s) ? mijnBeeld[s - 1] : GeenMijnplek;
 }
 
 Vak VakVolgorde(int a, int i)
 {
-    if (!isLeger(a) || i < 1 || i > AantalBordVakken)
+    if (!isArmy(a) || i < 1 || i > RoadSquareCount)
         return -1;
     return vakVolgorde[a - 1][i - 1];
 }
 
 int linkSlot(int s, int t)
 {
-    for (int k = 0; k < AantalBuren; ++k)
+    for (int k = 0; k < LinkSlots; ++k)
         if (t >= 0 && VakBuur(s, k) == t)
             return k;
     return -1;

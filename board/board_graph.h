@@ -7,9 +7,9 @@
 // road squares. Constant tables; nothing changes them during a game.
 namespace board {
 
-inline constexpr int AantalVakCodes = 120;  // squares 0..119 in the link table
-inline constexpr int AantalBuren = 3;       // link slots 0..2
-inline constexpr int AantalBordVakken = 112;
+inline constexpr int SquareCodeCount = 120;  // squares 0..119 in the link table
+inline constexpr int LinkSlots = 3;       // link slots 0..2
+inline constexpr int RoadSquareCount = 112;
 
 // The square reached from s over link slot k; -1 for no link in that slot, and for any s or k
 // outside the table (so a number read from a file can never index past it).

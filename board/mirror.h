@@ -8,33 +8,33 @@
 namespace board {
 
 // A picture of size (w, h) at (x, y) stands at (W - x - w, H - y - h) in the other view.
-constexpr Point spiegelPlaats(Point p, Size s)
+constexpr Point mirrorPicture(Point p, Size s)
 {
     return {SpeelveldBreedte - p.x - s.width, SpeelveldHoogte - p.y - s.height};
 }
 
 // A point (x, y) of one view is (W - x, H - y) in the other.
-constexpr Point spiegelPunt(Point p)
+constexpr Point mirrorPoint(Point p)
 {
     return {SpeelveldBreedte - p.x, SpeelveldHoogte - p.y};
 }
 
 // Where a picture with army-1 place p and size s stands in the view of army zicht.
-constexpr Point plaatsInZicht(Leger zicht, Point p, Size s)
+constexpr Point placeInView(Leger zicht, Point p, Size s)
 {
-    return zicht == Geregeld ? p : spiegelPlaats(p, s);
+    return zicht == Geregeld ? p : mirrorPicture(p, s);
 }
 
 // The army-1 point that a click at p in the view of army zicht stands for.
-constexpr Point puntUitZicht(Leger zicht, Point p)
+constexpr Point pointFromView(Leger zicht, Point p)
 {
-    return zicht == Geregeld ? p : spiegelPunt(p);
+    return zicht == Geregeld ? p : mirrorPoint(p);
 }
 
 // The square hit by a click at p in the view of army zicht; GeenVak when none is hit.
-inline Vak raakVakInZicht(Leger zicht, Point p)
+inline Vak hitSquareInView(Leger zicht, Point p)
 {
-    return raakVak(puntUitZicht(zicht, p));
+    return hitSquare(pointFromView(zicht, p));
 }
 
 } // namespace board

@@ -7,23 +7,23 @@ namespace board {
 
 namespace {
 
-constexpr std::array<LegerVakken, 2> legerTabel{{
+constexpr std::array<ArmySquares, 2> armyTable{{
     {Kamp1, HQ1, Eiland1, Reserve1, Reserve2, HQUitgang1, Voorpost1, HinderlaagZone1},
     {Kamp2, HQ2, Eiland2, Reserve2, Reserve1, HQUitgang2, Voorpost2, HinderlaagZone2},
 }};
 
 } // namespace
 
-const LegerVakken& legerVakken(Leger a)
+const ArmySquares& armySquares(Leger a)
 {
-    if (!isLeger(a))
+    if (!isArmy(a))
         throw std::out_of_range("army must be 1 or 2");
-    return legerTabel[a - 1];
+    return armyTable[a - 1];
 }
 
-bool inLijst(std::span<const Vak> lijst, Vak s)
+bool contains(std::span<const Vak> list, Vak s)
 {
-    return std::find(lijst.begin(), lijst.end(), s) != lijst.end();
+    return std::find(list.begin(), list.end(), s) != list.end();
 }
 
 } // namespace board

@@ -26,7 +26,7 @@ inline constexpr Vak GeenVak = 119;     // no square hit; never a position
 inline constexpr Vak Reserve1 = 69;     // army 1's flags lie here
 inline constexpr Vak Reserve2 = 2;      // army 2's flags lie here
 
-inline constexpr bool isBordVak(int s) { return s >= BordVakMin && s <= BordVakMax; }
+inline constexpr bool isRoadSquare(int s) { return s >= BordVakMin && s <= BordVakMax; }
 
 // Headings; the letter is the last character of a vehicle's picture name.
 inline constexpr Richting Noord = 0;
@@ -35,15 +35,15 @@ inline constexpr Richting Zuid = 2;
 inline constexpr Richting West = 3;
 inline constexpr Richting Sprong = 4;   // only in BuurRichting: the link is a jump link
 
-inline constexpr bool isRichting(int r) { return r >= Noord && r <= West; }
+inline constexpr bool isHeading(int r) { return r >= Noord && r <= West; }
 // "n", "o", "z", "w" for 0..3; 0 (no letter) for anything else.
-inline constexpr char richtingLetter(int r)
+inline constexpr char headingLetter(int r)
 {
     constexpr char letters[] = {'n', 'o', 'z', 'w'};
-    return isRichting(r) ? letters[r] : '\0';
+    return isHeading(r) ? letters[r] : '\0';
 }
 // The heading of a letter; -1 for any other character.
-inline constexpr Richting richtingVanLetter(char c)
+inline constexpr Richting headingFromLetter(char c)
 {
     switch (c) {
     case 'n': return Noord;
@@ -57,8 +57,8 @@ inline constexpr Richting richtingVanLetter(char c)
 // Armies.
 inline constexpr Leger Geregeld = 1;    // green, moves on odd turns
 inline constexpr Leger Rebellen = 2;    // brown, moves on even turns
-inline constexpr bool isLeger(int a) { return a == Geregeld || a == Rebellen; }
-inline constexpr Leger tegenstander(Leger a) { return a == Geregeld ? Rebellen : Geregeld; }
+inline constexpr bool isArmy(int a) { return a == Geregeld || a == Rebellen; }
+inline constexpr Leger otherArmy(Leger a) { return a == Geregeld ? Rebellen : Geregeld; }
 
 // Mine styles of the road squares (MijnBeeld).
 using MijnStijl = qint16;
@@ -68,17 +68,17 @@ inline constexpr MijnStijl StijlU = 2;        // horizontal picture "mijn_a_u.gi
 inline constexpr MijnStijl StijlR = 3;        // vertical picture "mijn_a_r.gif"
 
 // A step from one square to the next, as in an outpost passage.
-struct Stap {
-    Vak van;
-    Vak naar;
+struct Step {
+    Vak from;
+    Vak to;
 };
 
 // The named groups of squares.
-struct SprongVerbinding {
+struct JumpLink {
     Vak a;
     Vak b;
 };
-inline constexpr std::array<SprongVerbinding, 6> SprongVerbindingen{{
+inline constexpr std::array<JumpLink, 6> SprongVerbinding{{
     {8, 41}, {11, 58}, {17, 23}, {28, 63}, {32, 37}, {47, 53},
 }};
 inline constexpr std::array<Vak, 12> StrategischPunt{8, 11, 17, 23, 28, 32, 37, 41, 47, 53, 58, 63};
@@ -91,8 +91,8 @@ inline constexpr std::array<Vak, 35> Kustweg{
 };
 inline constexpr std::array<Vak, 2> HQUitgang1{71, 83};
 inline constexpr std::array<Vak, 2> HQUitgang2{100, 109};
-inline constexpr std::array<Stap, 2> Voorpost1{{{74, 75}, {86, 87}}};
-inline constexpr std::array<Stap, 2> Voorpost2{{{97, 96}, {106, 105}}};
+inline constexpr std::array<Step, 2> Voorpost1{{{74, 75}, {86, 87}}};
+inline constexpr std::array<Step, 2> Voorpost2{{{97, 96}, {106, 105}}};
 // The home zones where the army's Personnel card Hinderlaag can hit an enemy vehicle.
 inline constexpr std::array<Vak, 17> HinderlaagZone1{
     71, 72, 73, 74, 75, 76, 78, 83, 84, 85, 86, 87, 88, 90, 110, 111, 112,
@@ -103,21 +103,21 @@ inline constexpr std::array<Vak, 17> HinderlaagZone2{
 
 // The squares and steps that belong to one army. The same rule serves both armies with
 // the constants of this table, so per-army procedures are written once.
-struct LegerVakken {
-    Vak kamp;
+struct ArmySquares {
+    Vak camp;
     Vak hq;
-    Vak eiland;                       // the army's prison island (its captured companies)
+    Vak island;                       // the army's prison island (its captured companies)
     Vak reserve;                      // where the army's flags wait to be fetched
-    Vak vijandReserve;                // never a target for this army
-    std::array<Vak, 2> hqUitgang;     // the two road squares linked to the HQ
-    std::array<Stap, 2> voorpost;     // outpost passages that earn a compass card
-    std::span<const Vak> hinderlaagZone; // home zone of the army's Hinderlaag card
+    Vak enemyReserve;                 // never a target for this army
+    std::array<Vak, 2> hqExits;       // the two road squares linked to the HQ
+    std::array<Step, 2> outposts;     // outpost passages that earn a compass card
+    std::span<const Vak> ambushZone;  // home zone of the army's Hinderlaag card
 };
 
 // The table of army a (1 or 2); any other value is a programming error.
-const LegerVakken& legerVakken(Leger a);
+const ArmySquares& armySquares(Leger a);
 
 // True when s is one of the squares of the list.
-bool inLijst(std::span<const Vak> lijst, Vak s);
+bool contains(std::span<const Vak> list, Vak s);
 
 } // namespace board

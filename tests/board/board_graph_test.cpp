@@ -14,7 +14,7 @@ namespace {
 std::vector<Vak> buren(int s)
 {
     std::vector<Vak> b;
-    for (int k = 0; k < AantalBuren; ++k)
+    for (int k = 0; k < LinkSlots; ++k)
         if (VakBuur(s, k) != -1)
             b.push_back(VakBuur(s, k));
     return b;
@@ -50,8 +50,8 @@ TEST(BoardGraph, RowsZeroAndNoSquareHoldOneLinkAndNothingLinksBack)
 
 TEST(BoardGraph, EmptySlotsGiveNeitherNeighbourNorHeading)
 {
-    for (int s = 0; s < AantalVakCodes; ++s)
-        for (int k = 0; k < AantalBuren; ++k) {
+    for (int s = 0; s < SquareCodeCount; ++s)
+        for (int k = 0; k < LinkSlots; ++k) {
             if (VakBuur(s, k) == -1) {
                 EXPECT_EQ(BuurRichting(s, k), -1) << s << " slot " << k;
             }
@@ -85,7 +85,7 @@ TEST(BoardGraph, RoadSquaresHaveTwoNeighboursAndSlotTwoOnlyOnJumpEndsAndForks)
 TEST(BoardGraph, JumpLinksJoinTheirEndsWithHeadingSprongAtBoth)
 {
     std::set<int> einden;
-    for (auto [a, b] : SprongVerbindingen) {
+    for (auto [a, b] : SprongVerbinding) {
         ASSERT_EQ(VakBuur(a, 2), b);
         ASSERT_EQ(VakBuur(b, 2), a);
         EXPECT_EQ(BuurRichting(a, 2), Sprong);
@@ -94,8 +94,8 @@ TEST(BoardGraph, JumpLinksJoinTheirEndsWithHeadingSprongAtBoth)
     }
     EXPECT_EQ(einden, std::set<int>(StrategischPunt.begin(), StrategischPunt.end()));
     int sprongen = 0;
-    for (int s = 0; s < AantalVakCodes; ++s)
-        for (int k = 0; k < AantalBuren; ++k)
+    for (int s = 0; s < SquareCodeCount; ++s)
+        for (int k = 0; k < LinkSlots; ++k)
             sprongen += BuurRichting(s, k) == Sprong;
     EXPECT_EQ(sprongen, 12);
 }
@@ -129,7 +129,7 @@ TEST(BoardGraph, CampsHqsAndIslands)
     EXPECT_EQ(buren(Kamp1).size(), 1u);
     EXPECT_EQ(VakBuur(Kamp2, 0), HQ2);
     EXPECT_EQ(buren(Kamp2).size(), 1u);
-    for (int k = 0; k < AantalBuren; ++k) {
+    for (int k = 0; k < LinkSlots; ++k) {
         EXPECT_EQ(BuurRichting(Kamp1, k), -1);
         EXPECT_EQ(BuurRichting(Kamp2, k), -1);
         EXPECT_EQ(BuurRichting(HQ1, k), Oost);
@@ -147,16 +147,16 @@ TEST(BoardGraph, EachArmysOrderHoldsEveryRoadSquareOnceFromItsOwnHq)
 {
     for (Leger a : {Geregeld, Rebellen}) {
         std::vector<int> volgorde;
-        for (int i = 1; i <= AantalBordVakken; ++i)
+        for (int i = 1; i <= RoadSquareCount; ++i)
             volgorde.push_back(VakVolgorde(a, i));
         std::vector<int> gesorteerd = volgorde;
         std::sort(gesorteerd.begin(), gesorteerd.end());
-        for (int i = 0; i < AantalBordVakken; ++i)
+        for (int i = 0; i < RoadSquareCount; ++i)
             ASSERT_EQ(gesorteerd[i], i + 1) << "army " << a;
-        const LegerVakken& lv = legerVakken(a);
+        const ArmySquares& lv = armySquares(a);
         EXPECT_TRUE(linktNaar(lv.hq, volgorde.front())) << "army " << a;
         // It ends with the branch to the army's own prison island.
-        EXPECT_TRUE(linktNaar(lv.eiland, volgorde.back())) << "army " << a;
+        EXPECT_TRUE(linktNaar(lv.island, volgorde.back())) << "army " << a;
     }
     EXPECT_EQ(VakVolgorde(1, 1), 71);
     EXPECT_EQ(VakVolgorde(2, 1), 109);
@@ -171,7 +171,7 @@ TEST(BoardGraph, MineStylesFollowTheSquaresShape)
     int stijlU = 0, stijlLR = 0;
     for (int s = BordVakMin; s <= BordVakMax; ++s) {
         const MijnStijl m = MijnBeeld(s);
-        const bool h = VakX(s, Horizontaal) != -1, v = VakX(s, Verticaal) != -1;
+        const bool h = VakX(s, ColumnHorizontal) != -1, v = VakX(s, ColumnVertical) != -1;
         if (m == GeenMijnplek)
             geen.push_back(s);
         else if (m == StijlU) {
@@ -198,7 +198,7 @@ TEST(BoardGraph, NamedSquaresMatchTheBoard)
     EXPECT_EQ(Haven, (std::array<Vak, 2>{11, 58}));
     EXPECT_EQ(VakBuur(11, 2), 58);
     for (Vak s : Luchthaven)  // an airport's jump link leads to another airport
-        EXPECT_TRUE(inLijst(Luchthaven, VakBuur(s, 2))) << s;
+        EXPECT_TRUE(contains(Luchthaven, VakBuur(s, 2))) << s;
     // The coast roads: 1..18 and 52..70 without the reserve squares.
     std::vector<int> kust;
     for (int s = 1; s <= 70; ++s)
@@ -207,30 +207,30 @@ TEST(BoardGraph, NamedSquaresMatchTheBoard)
     EXPECT_EQ(std::vector<int>(Kustweg.begin(), Kustweg.end()), kust);
 
     for (Leger a : {Geregeld, Rebellen}) {
-        const LegerVakken& lv = legerVakken(a);
+        const ArmySquares& lv = armySquares(a);
         std::vector<Vak> uitgangen;
         for (Vak t : buren(lv.hq))
-            if (isBordVak(t))
+            if (isRoadSquare(t))
                 uitgangen.push_back(t);
-        EXPECT_EQ(std::vector<Vak>(lv.hqUitgang.begin(), lv.hqUitgang.end()), uitgangen);
+        EXPECT_EQ(std::vector<Vak>(lv.hqExits.begin(), lv.hqExits.end()), uitgangen);
         // An outpost passage is a step onto a fork of the army's own home roads.
-        for (Stap st : lv.voorpost) {
-            EXPECT_TRUE(linktNaar(st.van, st.naar)) << st.van;
-            EXPECT_NE(VakBuur(st.naar, 2), -1) << st.naar;
-            EXPECT_NE(BuurRichting(st.naar, 2), Sprong) << st.naar;
-            EXPECT_TRUE(inLijst(lv.hinderlaagZone, st.van));
+        for (Step st : lv.outposts) {
+            EXPECT_TRUE(linktNaar(st.from, st.to)) << st.from;
+            EXPECT_NE(VakBuur(st.to, 2), -1) << st.to;
+            EXPECT_NE(BuurRichting(st.to, 2), Sprong) << st.to;
+            EXPECT_TRUE(contains(lv.ambushZone, st.from));
         }
-        EXPECT_EQ(lv.hinderlaagZone.size(), 17u);
+        EXPECT_EQ(lv.ambushZone.size(), 17u);
         EXPECT_EQ(lv.reserve, a == 1 ? 69 : 2);
-        EXPECT_EQ(lv.vijandReserve, legerVakken(tegenstander(a)).reserve);
+        EXPECT_EQ(lv.enemyReserve, armySquares(otherArmy(a)).reserve);
         // Camp, HQ and island codes: 113 + 3(a - 1) and on.
-        EXPECT_EQ(lv.kamp, 113 + 3 * (a - 1));
+        EXPECT_EQ(lv.camp, 113 + 3 * (a - 1));
         EXPECT_EQ(lv.hq, 114 + 3 * (a - 1));
-        EXPECT_EQ(lv.eiland, 115 + 3 * (a - 1));
+        EXPECT_EQ(lv.island, 115 + 3 * (a - 1));
     }
-    EXPECT_TRUE(inLijst(HinderlaagZone1, 112));
-    EXPECT_FALSE(inLijst(HinderlaagZone1, 77));
-    EXPECT_TRUE(inLijst(HinderlaagZone2, 80));
-    EXPECT_FALSE(inLijst(HinderlaagZone2, 94));
-    EXPECT_THROW(legerVakken(3), std::out_of_range);
+    EXPECT_TRUE(contains(HinderlaagZone1, 112));
+    EXPECT_FALSE(contains(HinderlaagZone1, 77));
+    EXPECT_TRUE(contains(HinderlaagZone2, 80));
+    EXPECT_FALSE(contains(HinderlaagZone2, 94));
+    EXPECT_THROW(armySquares(3), std::out_of_range);
 }

@@ -36,20 +36,20 @@ TEST(BoardGeometry, PiecePositionsQuotedForTheBoard)
 TEST(BoardGeometry, EveryArrivalHeadingHasAPiecePlaceOnItsSquare)
 {
     for (int s = BordVakMin; s <= BordVakMax; ++s) {
-        for (int k = 0; k < AantalBuren; ++k) {
+        for (int k = 0; k < LinkSlots; ++k) {
             const Richting r = BuurRichting(s, k);
             if (r == -1 || r == Sprong)
                 continue;
-            EXPECT_TRUE(heeftStukPlaats(s, r)) << "square " << s << " heading " << r;
+            EXPECT_TRUE(hasPiecePlace(s, r)) << "square " << s << " heading " << r;
         }
         // Both fields of a column are set or both are -1.
-        for (int c : {Horizontaal, Verticaal})
+        for (int c : {ColumnHorizontal, ColumnVertical})
             EXPECT_EQ(VakX(s, c) == -1, VakY(s, c) == -1) << s;
     }
-    EXPECT_FALSE(heeftStukPlaats(3, Oost));   // vertical-only square
-    EXPECT_FALSE(heeftStukPlaats(1, Noord));  // horizontal-only square
-    EXPECT_TRUE(heeftStukPlaats(2, West));
-    EXPECT_TRUE(heeftStukPlaats(2, Zuid));
+    EXPECT_FALSE(hasPiecePlace(3, Oost));   // vertical-only square
+    EXPECT_FALSE(hasPiecePlace(1, Noord));  // horizontal-only square
+    EXPECT_TRUE(hasPiecePlace(2, West));
+    EXPECT_TRUE(hasPiecePlace(2, Zuid));
 }
 
 TEST(BoardGeometry, RectanglesByTheRule)
@@ -75,7 +75,7 @@ TEST(BoardGeometry, RectanglesByTheRule)
         {Eiland2, {1680, 1065, 3705, 3075}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(vakRechthoek(c.vak), c.rect) << c.vak;
+        EXPECT_EQ(squareRect(c.vak), c.rect) << c.vak;
         EXPECT_EQ(VakLinks(c.vak), c.rect.left);
         EXPECT_EQ(VakBoven(c.vak), c.rect.top);
         EXPECT_EQ(VakRechts(c.vak), c.rect.right);
@@ -84,7 +84,7 @@ TEST(BoardGeometry, RectanglesByTheRule)
     // The squares on which no mine may lie are 750 x 750; every other road square has the
     // rectangle of its one piece.
     for (int s = BordVakMin; s <= BordVakMax; ++s) {
-        const Rect r = vakRechthoek(s);
+        const Rect r = squareRect(s);
         const Size grootte{r.right - r.left, r.bottom - r.top};
         if (MijnBeeld(s) == GeenMijnplek)
             EXPECT_EQ(grootte, (Size{750, 750})) << s;
@@ -93,107 +93,107 @@ TEST(BoardGeometry, RectanglesByTheRule)
         else
             EXPECT_EQ(r, (Rect{Twips(VakX(s, 1)), Twips(VakY(s, 1)), VakX(s, 1) + 330.0, VakY(s, 1) + 750.0})) << s;
     }
-    EXPECT_EQ(vakRechthoek(0), Rect{});
-    EXPECT_EQ(vakRechthoek(GeenVak), Rect{});
+    EXPECT_EQ(squareRect(0), Rect{});
+    EXPECT_EQ(squareRect(GeenVak), Rect{});
 }
 
 TEST(BoardGeometry, RectanglesLieOnTheBoardAndNeverOverlap)
 {
     const Rect bord{0, 0, SpeelveldBreedte, SpeelveldHoogte};
     for (int s = 1; s <= Eiland2; ++s) {
-        const Rect r = vakRechthoek(s);
+        const Rect r = squareRect(s);
         EXPECT_TRUE(r.left >= bord.left && r.right <= bord.right && r.top >= bord.top &&
                     r.bottom <= bord.bottom) << s;
         EXPECT_LT(r.left, r.right);
         EXPECT_LT(r.top, r.bottom);
         for (int t = s + 1; t <= Eiland2; ++t)
-            EXPECT_FALSE(r.overlaps(vakRechthoek(t))) << s << " and " << t;
+            EXPECT_FALSE(r.overlaps(squareRect(t))) << s << " and " << t;
     }
 }
 
 TEST(HitTest, TheCentreOfEverySquareHitsItInBothViews)
 {
     for (int s = 1; s <= Eiland2; ++s) {
-        const Point midden = vakMidden(s);
-        EXPECT_EQ(raakVak(midden), s);
-        EXPECT_EQ(raakVakInZicht(Geregeld, midden), s);
+        const Point midden = squareCentre(s);
+        EXPECT_EQ(hitSquare(midden), s);
+        EXPECT_EQ(hitSquareInView(Geregeld, midden), s);
         // The brown player sees the board turned: he clicks the mirrored point.
-        EXPECT_EQ(raakVakInZicht(Rebellen, spiegelPunt(midden)), s);
+        EXPECT_EQ(hitSquareInView(Rebellen, mirrorPoint(midden)), s);
     }
 }
 
 TEST(HitTest, EdgesAndCornersHitNothing)
 {
     for (int s = 1; s <= Eiland2; ++s) {
-        const Rect r = vakRechthoek(s);
+        const Rect r = squareRect(s);
         const Twips mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
         const Point randen[] = {{r.left, my}, {r.right, my}, {mx, r.top}, {mx, r.bottom},
                                 {r.left, r.top}, {r.right, r.bottom}};
         for (Point p : randen) {
-            EXPECT_EQ(raakVak(p), GeenVak) << s << " at " << p.x << "," << p.y;
-            EXPECT_EQ(raakVakInZicht(Rebellen, spiegelPunt(p)), GeenVak) << s;
+            EXPECT_EQ(hitSquare(p), GeenVak) << s << " at " << p.x << "," << p.y;
+            EXPECT_EQ(hitSquareInView(Rebellen, mirrorPoint(p)), GeenVak) << s;
         }
         // Just inside the left edge is still the square.
-        EXPECT_EQ(raakVak({r.left + 0.5, my}), s);
+        EXPECT_EQ(hitSquare({r.left + 0.5, my}), s);
     }
-    EXPECT_EQ(raakVak({0, 0}), GeenVak);
-    EXPECT_EQ(raakVak({12650, 6000}), GeenVak);  // middle of the board, between the roads
+    EXPECT_EQ(hitSquare({0, 0}), GeenVak);
+    EXPECT_EQ(hitSquare({12650, 6000}), GeenVak);  // middle of the board, between the roads
 }
 
 TEST(HitTest, CentreDropsTheFraction)
 {
     // Square 1: (6565 + 7315) / 2 = 6940, (1110 + 1440) / 2 = 1275.
-    EXPECT_EQ(vakMidden(1), (Point{6940, 1275}));
+    EXPECT_EQ(squareCentre(1), (Point{6940, 1275}));
     // Kamp1: (1905 + 4785) / 2 = 3345, (7630 + 11775) / 2 = 9702.5 -> 9702.
-    EXPECT_EQ(vakMidden(Kamp1), (Point{3345, 9702}));
+    EXPECT_EQ(squareCentre(Kamp1), (Point{3345, 9702}));
 }
 
 TEST(Mirror, PicturesAndPointsTurnAboutTheBoardCentre)
 {
     // Army 1's camp place 0 in the brown view.
     const Point kamp{Kamp1X[0], Kamp1Y[0]};
-    EXPECT_EQ(spiegelPlaats(kamp, HorizontaalStuk), (Point{22645, 5250}));
-    EXPECT_EQ(plaatsInZicht(Rebellen, kamp, HorizontaalStuk), (Point{22645, 5250}));
-    EXPECT_EQ(plaatsInZicht(Geregeld, kamp, HorizontaalStuk), kamp);
+    EXPECT_EQ(mirrorPicture(kamp, HorizontalPiece), (Point{22645, 5250}));
+    EXPECT_EQ(placeInView(Rebellen, kamp, HorizontalPiece), (Point{22645, 5250}));
+    EXPECT_EQ(placeInView(Geregeld, kamp, HorizontalPiece), kamp);
     // A vertical piece turns with its own size.
-    EXPECT_EQ(spiegelPlaats({7805, 1110}, VerticaalStuk), (Point{25300 - 7805 - 330, 13210 - 1110 - 750}));
-    EXPECT_EQ(spiegelPunt({100, 200}), (Point{25200, 13010}));
-    EXPECT_EQ(puntUitZicht(Rebellen, {25200, 13010}), (Point{100, 200}));
+    EXPECT_EQ(mirrorPicture({7805, 1110}, VerticalPiece), (Point{25300 - 7805 - 330, 13210 - 1110 - 750}));
+    EXPECT_EQ(mirrorPoint({100, 200}), (Point{25200, 13010}));
+    EXPECT_EQ(pointFromView(Rebellen, {25200, 13010}), (Point{100, 200}));
     // Half twips survive the turn (a centred box).
-    EXPECT_EQ(spiegelPlaats({8877.5, 0}, {7545, 4950}), (Point{8877.5, 13210 - 4950}));
+    EXPECT_EQ(mirrorPicture({8877.5, 0}, {7545, 4950}), (Point{8877.5, 13210 - 4950}));
     // Turning twice gives the place back.
     for (int s = BordVakMin; s <= BordVakMax; ++s) {
         const Point p{Twips(VakX(s, 1)), Twips(VakY(s, 1))};
-        EXPECT_EQ(spiegelPlaats(spiegelPlaats(p, VerticaalStuk), VerticaalStuk), p);
+        EXPECT_EQ(mirrorPicture(mirrorPicture(p, VerticalPiece), VerticalPiece), p);
     }
 }
 
 TEST(BoardGeometry, CampHqAndDepotPlacesByArmy)
 {
-    EXPECT_EQ(kampPlaats(Geregeld, 9), (Point{1905, 11425}));
-    EXPECT_EQ(kampPlaats(Rebellen, 3), (Point{20470, 3995}));
-    EXPECT_EQ(hqPlaats(Geregeld, 2), (Point{4630, 6620}));
-    EXPECT_EQ(hqPlaats(Rebellen, 0), (Point{19635, 5680}));
-    EXPECT_THROW(kampPlaats(Geregeld, 10), std::out_of_range);  // the jeep has no camp place
-    EXPECT_THROW(hqPlaats(Rebellen, 3), std::out_of_range);
-    EXPECT_THROW(hqPlaats(0, 0), std::out_of_range);
+    EXPECT_EQ(campPlace(Geregeld, 9), (Point{1905, 11425}));
+    EXPECT_EQ(campPlace(Rebellen, 3), (Point{20470, 3995}));
+    EXPECT_EQ(hqPlace(Geregeld, 2), (Point{4630, 6620}));
+    EXPECT_EQ(hqPlace(Rebellen, 0), (Point{19635, 5680}));
+    EXPECT_THROW(campPlace(Geregeld, 10), std::out_of_range);  // the jeep has no camp place
+    EXPECT_THROW(hqPlace(Rebellen, 3), std::out_of_range);
+    EXPECT_THROW(hqPlace(0, 0), std::out_of_range);
     // Each camp and HQ place lies inside its area.
     for (Leger a : {Geregeld, Rebellen}) {
-        const LegerVakken& lv = legerVakken(a);
+        const ArmySquares& lv = armySquares(a);
         for (int v = 0; v < 10; ++v) {
-            const Point p = kampPlaats(a, v);
-            EXPECT_EQ(raakVak({p.x + 375, p.y + 165}), lv.kamp) << a << " place " << v;
+            const Point p = campPlace(a, v);
+            EXPECT_EQ(hitSquare({p.x + 375, p.y + 165}), lv.camp) << a << " place " << v;
         }
         for (int k = 0; k < 3; ++k) {
-            const Point p = hqPlaats(a, k);
-            EXPECT_EQ(raakVak({p.x + 375, p.y + 165}), lv.hq) << a << " slot " << k;
+            const Point p = hqPlace(a, k);
+            EXPECT_EQ(hitSquare({p.x + 375, p.y + 165}), lv.hq) << a << " slot " << k;
         }
         // Own place i and held place 4 - i stand side by side: one row of ten places 205
         // apart, so the ten mine pictures never overlap.
         std::vector<Twips> rij;
         for (int i = 0; i < 5; ++i) {
-            const Point eigen = eigenMijnDepotPlaats(a, i);
-            const Point buit = buitMijnDepotPlaats(a, 4 - i);
+            const Point eigen = ownMineDepotPlace(a, i);
+            const Point buit = capturedMineDepotPlace(a, 4 - i);
             EXPECT_EQ(eigen.y, buit.y);
             EXPECT_EQ(buit.x - eigen.x, 205.0) << a << " place " << i;
             rij.insert(rij.end(), {eigen.x, buit.x});
@@ -201,6 +201,6 @@ TEST(BoardGeometry, CampHqAndDepotPlacesByArmy)
         for (std::size_t j = 1; j < rij.size(); ++j)
             EXPECT_EQ(rij[j] - rij[j - 1], 205.0) << a;
     }
-    EXPECT_EQ(eigenMijnDepotPlaats(Geregeld, 0), (Point{2745, 10035}));
-    EXPECT_EQ(buitMijnDepotPlaats(Rebellen, 4), (Point{21075, 1935}));
+    EXPECT_EQ(ownMineDepotPlace(Geregeld, 0), (Point{2745, 10035}));
+    EXPECT_EQ(capturedMineDepotPlace(Rebellen, 4), (Point{21075, 1935}));
 }
