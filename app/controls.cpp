@@ -1,6 +1,7 @@
 #include "app/controls.h"
 
 #include "app/picture.h"
+#include "platform/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,10 +57,12 @@ QFrame* box(QWidget* parent, const QString& name)
     return named(new QFrame(parent), name);
 }
 
-QTimer* timer(QObject* parent, const char* name)
+// A timer with its game interval (scaled by the clock's time scale), not yet started.
+QTimer* timer(QObject* parent, const char* name, double intervalMs)
 {
     auto* t = new QTimer(parent);
     t->setObjectName(QLatin1String(name));
+    t->setInterval(platform::scaledInterval(intervalMs));
     return t;
 }
 
@@ -148,7 +151,7 @@ void createControls(QWidget* w, Controls& c)
     c.imgPersTekst = named(new Picture(c.Personnel), QStringLiteral("imgPersTekst"));
     c.cmd_Info = button(c.Personnel, QStringLiteral("Meer Info..."), "cmd_Info");
 
-    c.VehDblClickTimer = timer(w, "VehDblClickTimer");
-    c.Action_Timer = timer(w, "Action_Timer");
-    c.Scroll_Timer = timer(w, "Scroll_Timer");
+    c.VehDblClickTimer = timer(w, "VehDblClickTimer", 600); // set from the system at start-up
+    c.Action_Timer = timer(w, "Action_Timer", 50);
+    c.Scroll_Timer = timer(w, "Scroll_Timer", 40);
 }

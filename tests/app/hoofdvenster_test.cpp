@@ -1,0 +1,60 @@
+#include "app/hoofdvenster.h"
+#include "app/picture.h"
+#include "app/window_sizes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(WindowSizes, SplashAndMinimumPerDimension)
+{
+    struct Case { QSize current; bool gamePhase; QSize wanted; };
+    const Case cases[] = {
+        {{1000, 700}, false, {775, 381}},
+        {{300, 200}, false, {775, 381}},
+        {{1000, 700}, true, {1687, 881}},
+        {{1800, 700}, true, {1800, 881}},
+        {{1000, 950}, true, {1687, 950}},
+        {{1900, 1000}, true, {1900, 1000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window_sizes::enforced(c.current, c.gamePhase), c.wanted)
+            << c.current.width() << "x" << c.current.height() << (c.gamePhase ? " game" : " splash");
+}
+
+TEST(Hoofdvenster, ResizeKeepsSplashThenMinimumGameSize)
+{
+    Hoofdvenster w;
+    w.show();
+    w.Form_Resize();
+    w.resize(1200, 900);
+    w.Form_Resize();
+    EXPECT_EQ(w.size(), QSize(775, 381));
+
+    w.MinBreedte = 25545;
+    w.MinHoogte = 13800;
+    w.Form_Resize();
+    EXPECT_EQ(w.size(), QSize(1687, 881));
+    w.resize(1800, 500);
+    w.Form_Resize();
+    EXPECT_EQ(w.size(), QSize(1800, 881));
+}
+
+TEST(Hoofdvenster, RefusesToClose)
+{
+    Hoofdvenster w;
+    w.show();
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(Hoofdvenster, ControlsCarryTheirLayoutNames)
+{
+    Hoofdvenster w;
+    EXPECT_EQ(w.ui.cmdSluiten->text(), QStringLiteral("Afsluiten"));
+    EXPECT_EQ(w.ui.cmdSluiten->accessibleDescription(), QStringLiteral("cmdSluiten"));
+    EXPECT_EQ(w.ui.Voertuig_1[3]->accessibleName(), QStringLiteral("Voertuig_1(3)"));
+    EXPECT_EQ(w.ui.msgBoard->accessibleName(), QStringLiteral("msgBoard"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tarvelon!"));
+}

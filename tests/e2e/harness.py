@@ -1,0 +1,231 @@
+"""End-to-end harness: real tarvelon processes under Xvfb, driven as a player would drive them.
+
+Each test gets its own X display, session bus and accessibility bus. Controls are found on the
+accessibility bus by their accessible names (buttons by caption, other controls by layout name)
+and pressed through it; pictures are clicked with xdotool at their screen extents.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import pyatspi  # noqa: E402  (needs the session bus: imported after Environment starts)
+
+
+class E2EFailure(AssertionError):
+    pass
+
+
+def wait_for(predicate, timeout, what, interval=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    raise E2EFailure("timed out after %.1f s waiting for %s" % (timeout, what))
+
+
+class Environment:
+    """An X display of the given size, a session bus and the accessibility bus."""
+
+    def __init__(self, width=1920, height=1080):
+        self.tmp = tempfile.mkdtemp(prefix="tarvelon-e2e-")
+        self.procs = []
+        self.display = self._start_xvfb(width, height)
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = self.display
+        self._start_session_bus()
+
+    def _start_xvfb(self, width, height):
+        for number in range(90, 190):
+            if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
+                continue
+            proc = subprocess.Popen(
+                ["Xvfb", ":%d" % number, "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number) or proc.poll() is not None,
+                         10, "Xvfb")
+            except E2EFailure:
+                proc.kill()
+                continue
+            if proc.poll() is None:
+                self.procs.append(proc)
+                return ":%d" % number
+        raise E2EFailure("no free X display")
+
+    def _start_session_bus(self):
+        out = subprocess.check_output(
+            ["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"], env=self.env, text=True)
+        address, pid = out.split()[:2]
+        self.bus_pid = int(pid)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        os.environ["DISPLAY"] = self.display
+        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(launcher)
+        time.sleep(0.5)
+
+    def new_home(self, name):
+        """A fresh user: HOME with its own config, data and runtime folders."""
+        home = os.path.join(self.tmp, name)
+        for sub in ("config", "data", "runtime"):
+            os.makedirs(os.path.join(home, sub), mode=0o700, exist_ok=True)
+        return home
+
+    def close(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+        try:
+            os.kill(self.bus_pid, signal.SIGTERM)
+        except OSError:
+            pass
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+def write_settings(home, values):
+    """The player's settings file as the game keeps it (group DropBox)."""
+    folder = os.path.join(home, "config", "Tarvelon")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Tarvelon.ini"), "w") as f:
+        f.write("[DropBox]\n")
+        for key, value in values.items():
+            f.write("%s=%s\n" % (key, value))
+
+
+class Copy:
+    """One running copy of the game for one user."""
+
+    def __init__(self, env, exe, home, time_scale="0.05", seed=None):
+        self.env_ = env
+        self.home = home
+        self.log_path = os.path.join(home, "data", "Tarvelon", "Tarvelon.log")
+        run_env = dict(env.env)
+        run_env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, "config"),
+            "XDG_DATA_HOME": os.path.join(home, "data"),
+            "XDG_RUNTIME_DIR": os.path.join(home, "runtime"),
+            "TARVELON_TIME_SCALE": time_scale,
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "QT_QPA_PLATFORM": "xcb",
+        })
+        if seed is not None:
+            run_env["TARVELON_SEED"] = str(seed)
+        self.output = open(os.path.join(home, "stdout.txt"), "w")
+        self.proc = subprocess.Popen([exe], env=run_env, stdout=self.output, stderr=subprocess.STDOUT)
+        env.procs.append(self.proc)
+
+    @property
+    def pid(self):
+        return self.proc.pid
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def wait_exit(self, timeout=20):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise E2EFailure("the copy did not end within %d s" % timeout)
+
+    def log_lines(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                return [line.decode("utf-8", "replace").rstrip("\r") for line in f.read().split(b"\n") if line]
+        except OSError:
+            return []
+
+    def wait_for_log(self, text, timeout=60):
+        return wait_for(lambda: any(text in line for line in self.log_lines()) or self._died(text),
+                        timeout, "log line %r" % text)
+
+    def _died(self, text):
+        if self.proc.poll() is not None:
+            raise E2EFailure("the copy ended (code %s) before logging %r" % (self.proc.returncode, text))
+        return False
+
+    # Accessibility bus.
+    def application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                if app is not None and app.get_process_id() == self.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def find(self, name, role=None, timeout=20):
+        def search():
+            app = self.application()
+            if app is None:
+                return None
+            # Windows and dialogs come and go: read the tree afresh on every try.
+            try:
+                app.clear_cache()
+            except Exception:
+                pass
+            return pyatspi.findDescendant(
+                app, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role),
+                True)
+        return wait_for(search, timeout, "control %r" % name, interval=0.2)
+
+    def press(self, name, timeout=20):
+        control = self.find(name, timeout=timeout)
+        action = control.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) in ("Press", "press", "click", "Click"):
+                action.doAction(i)
+                return
+        action.doAction(0)
+
+    def extents(self, name):
+        control = self.find(name)
+        box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def click(self, name, double=False):
+        x, y, w, h = self.extents(name)
+        args = ["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),
+                "click", "--repeat", "2" if double else "1", "--delay", "80", "1"]
+        subprocess.check_call(args, env=self.env_.env)
+
+
+def run_tests(tests):
+    """Runs each test in a process of its own (the accessibility library binds to the first
+    session bus it meets), reports each, and returns the exit code."""
+    import argparse
+    import sys
+
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tarvelon", required=True)
+    parser.add_argument("--only")
+    args = parser.parse_args()
+    by_name = {test.__name__: test for test in tests}
+    if args.only:
+        by_name[args.only](args.tarvelon)
+        return 0
+    failures = 0
+    for name in by_name:
+        started = time.monotonic()
+        result = subprocess.run([sys.executable, sys.argv[0], "--tarvelon", args.tarvelon, "--only", name],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if result.returncode == 0:
+            print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
+        else:
+            failures += 1
+            print("FAIL %s\n%s" % (name, result.stdout))
+    print("%d passed, %d failed" % (len(by_name) - failures, failures))
+    return 1 if failures else 0
