@@ -46,7 +46,6 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     connect(ui.Cmd_HowTo, &QPushButton::clicked, this, [this] { Cmd_HowTo_Click(sound, this); });
     setUpMessageBoard(*ui.msgBoard);
     connect(ui.msgBoard, &ClickLabel::clicked, this, [] { msgBoard_Click(); });
-    ui.Scroll_Timer->setInterval(platform::scaledInterval(40));
     connect(ui.Scroll_Timer, &QTimer::timeout, this, [this] { Timer_Scroll(*ui.msgBoard, sound); });
 }
 
