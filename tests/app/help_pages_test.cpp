@@ -1,11 +1,13 @@
 #include "app/global.h"
 #include "app/help_pages.h"
+#include "app/hoofdvenster.h"
 #include "app/sound.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,4 +107,20 @@ TEST_F(HelpPages, WritesNothingIntoTheProgramFolder)
     browserThere = false;
     Cmd_HowTo_Click(sound, nullptr);
     EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+TEST_F(HelpPages, MainWindowButtonsOpenTheirOwnPage)
+{
+    Hoofdvenster window;
+    window.sound.onSpeel = sound.onSpeel;
+    window.ui.cmdRules->click();
+    window.ui.Cmd_HowTo->click();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("/help/rules.html")));
+    EXPECT_TRUE(opened[1].toLocalFile().endsWith(QStringLiteral("/help/sharebox.html")));
+
+    opensPages = false;
+    window.ui.cmdRules->click();
+    EXPECT_EQ(events, (QStringList{QStringLiteral("Speel 2"),
+                                   QStringLiteral("Openen gefaald: Pagina kon niet geopend worden")}));
 }

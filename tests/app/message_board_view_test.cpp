@@ -1,8 +1,11 @@
 #include "app/global.h"
+#include "app/hoofdvenster.h"
 #include "app/message_board.h"
 #include "app/message_board_view.h"
 #include "app/picture.h"
 #include "app/sound.h"
+#include "platform/clock.h"
+#include "platform/wait.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -124,9 +127,16 @@ TEST_F(MessageBoardView, WaitForClickReturnsOnTheClickAndNotBefore)
         clicked = true;
         QTest::mouseClick(board, Qt::LeftButton);
     });
+    // Ends a wait that the click failed to end, so a fault fails the test instead of hanging it.
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] { rescued = true; global().BoardMessage.clear(); });
+    rescue.start(5000);
     QElapsedTimer elapsed;
     elapsed.start();
     showBoardMessageAndWait(prompt);
+    EXPECT_FALSE(rescued);
     EXPECT_TRUE(clicked);
     EXPECT_GE(elapsed.elapsed(), 400);
     EXPECT_TRUE(global().BoardMessage.isEmpty());
@@ -142,4 +152,27 @@ TEST_F(MessageBoardView, WaitForClickReturnsAtOnceOnAnEmptyBoard)
     elapsed.start();
     waitForBoardClick();
     EXPECT_LT(elapsed.elapsed(), 200);
+}
+
+TEST(MainWindowMessageBoard, TimerScrollsTheBoardAndAClickClearsIt)
+{
+    Hoofdvenster window;
+    std::vector<int> played;
+    window.sound.onSpeel = [&](int s) { played.push_back(s); };
+    EXPECT_EQ(window.ui.Scroll_Timer->interval(), platform::scaledInterval(40));
+    EXPECT_TRUE(window.ui.msgBoard->isHidden());
+
+    const QString text = Format_Board_Message(QStringLiteral("welkom"));
+    global().BoardMessage = text;
+    window.ui.Scroll_Timer->start();
+    platform::Wait(300);
+    EXPECT_FALSE(window.ui.msgBoard->isHidden());
+    EXPECT_EQ(played, std::vector<int>{2});
+    EXPECT_NE(global().BoardMessage, text);
+
+    emit window.ui.msgBoard->clicked();
+    EXPECT_TRUE(global().BoardMessage.isEmpty());
+    platform::Wait(200);
+    EXPECT_TRUE(window.ui.msgBoard->isHidden());
+    window.ui.Scroll_Timer->stop();
 }
