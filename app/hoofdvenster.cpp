@@ -10,7 +10,6 @@
 #include "app/picture.h"
 #include "app/twips.h"
 #include "app/window_sizes.h"
-#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
 #include "platform/settings.h"
