@@ -6,14 +6,74 @@
 
 namespace message_kinds {
 
+namespace {
+
+using Key = CompletionKey;
+constexpr Key None{};
+constexpr Key Differs(const char* key) { return {key, Key::NumberDiffers, 0}; }
+
+constexpr std::array<KindInfo, 17> Kinds = {{
+    // kind, name, extension, section, default, completion keys, pending, delete until gone
+    {Kind::IdBestand, "IdBestand", ".xid", "GENERAL", nullptr, {None, None}, false, true},
+    {Kind::UitnodigingBestand, "UitnodigingBestand", ".rqs", "GENERAL", nullptr, {None, None}, false, true},
+    {Kind::AanvaardingBestand, "AanvaardingBestand", ".acc", "GENERAL", nullptr, {None, None}, false, false},
+    {Kind::StartBestand, "StartBestand", ".goo", "GENERAL", nullptr, {None, None}, false, false},
+    {Kind::OpgooiBestand, "OpgooiBestand", ".d", "GENERAL", nullptr, {None, None}, false, true},
+    {Kind::KaartenBestand, "KaartenBestand", ".mkk", "GENERAL", nullptr, {None, None}, false, true},
+    {Kind::EindeBeurtBestand, "EindeBeurtBestand", ".eot", "GENERAL", "-1", {Differs("TURN"), None}, true, false},
+    {Kind::StopBestand, "StopBestand", ".stp", "GAME", "FAIL", {Key{"STATUS", Key::TextDiffers, 0}, None}, true, false},
+    {Kind::WorpBestand, "WorpBestand", ".wrp", "GENERAL", "-1", {Differs("D1"), Differs("D2")}, true, false},
+    {Kind::ActieBestand, "ActieBestand", ".act", "GENERAL", "", {Key{"VEHTAG", Key::TextDiffers, 0}, None}, true, false},
+    {Kind::RadioYamboBestand, "RadioYamboBestand", ".ryc", "GENERAL", "-1", {Differs("CARD"), None}, true, false},
+    // The Personnel draw and exchange files are awaited like every other turn message.
+    {Kind::PersonnelTrekBestand, "PersonnelTrekBestand", ".pna", "GENERAL", "-1", {Differs("CARD"), None}, true, false},
+    {Kind::PersonnelRuilBestand, "PersonnelRuilBestand", ".pnc", "GENERAL", "-1", {Differs("CARDIND"), Differs("CARDIN")}, true, false},
+    {Kind::RadioYamboKeuzeBestand, "RadioYamboKeuzeBestand", ".ray", "GENERAL", "-1", {Key{"V3", Key::NumberEquals, 100}, None}, true, false},
+    // The writer of a played Personnel card waits for the answer file instead.
+    {Kind::PersonnelGebruikBestand, "PersonnelGebruikBestand", ".pnu", "GENERAL", "-1", {Key{"V3", Key::NumberEquals, 100}, None}, false, false},
+    // The asker waits for the answer, or until its own question is gone.
+    {Kind::VraagBestand, "VraagBestand", ".ask", "GENERAL", "-1", {Differs("QUESTION"), None}, false, false},
+    {Kind::AntwoordBestand, "AntwoordBestand", ".ans", "GENERAL", "-1", {Differs("ANSWER"), None}, true, false},
+}};
+
+constexpr bool tableInEnumOrder()
+{
+    for (std::size_t i = 0; i < Kinds.size(); ++i)
+        if (static_cast<std::size_t>(Kinds[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(tableInEnumOrder());
+
+} // namespace
+
+std::span<const CompletionKey> KindInfo::completionKeys() const
+{
+    std::size_t count = 0;
+    while (count < completion.size() && completion[count].key)
+        ++count;
+    return {completion.data(), count};
+}
+
+std::span<const KindInfo> kinds()
+{
+    return Kinds;
+}
+
+const KindInfo& info(Kind kind)
+{
+    return Kinds[static_cast<std::size_t>(kind)];
+}
+
 const QStringList& extensions()
 {
-    static const QStringList list = {
-        QStringLiteral(".xid"), QStringLiteral(".rqs"), QStringLiteral(".acc"), QStringLiteral(".goo"),
-        QStringLiteral(".mkk"), QStringLiteral(".eot"), QStringLiteral(".stp"), QStringLiteral(".wrp"),
-        QStringLiteral(".act"), QStringLiteral(".ryc"), QStringLiteral(".ray"), QStringLiteral(".pna"),
-        QStringLiteral(".pnu"), QStringLiteral(".pnc"), QStringLiteral(".ask"), QStringLiteral(".ans"),
-    };
+    static const QStringList list = [] {
+        QStringList result;
+        for (const KindInfo& kind : Kinds)
+            if (kind.kind != Kind::OpgooiBestand)
+                result.append(QString::fromLatin1(kind.extension));
+        return result;
+    }();
     return list;
 }
 

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/message_kinds.h"
+
+#include <QString>
+#include <functional>
+
+// The convention every exchange with the opponent follows. The writer writes its message
+// key by key into the shared folder, the completion key last; the reader finds the file, polls
+// the completion key until it has been written, reads the other keys and deletes the file.
+// A writer that must not run ahead of the opponent first waits until the opponent has deleted
+// its previous file (Wacht_Op_Tegenspeler).
+//
+// Each exchange keeps its own path in its own MessageWriter or MessageReader, and every value
+// read comes back as its own string, so a handler that starts an exchange while another one
+// waits (the stop button during the opponent's turn) cannot change what the waiting one polls.
+// Only PendingFile is one field for the whole program.
+//
+// A writer:
+//     Wacht_Op_Tegenspeler(Wachten);
+//     MessageWriter worp(Kind::WorpBestand);
+//     worp.write("D1", D1);
+//     worp.write("D2", D2);
+//     worp.finish();                       // PendingFile = the .wrp file
+// A reader:
+//     MessageReader worp(Kind::WorpBestand);
+//     if (worp.exists()) {
+//         worp.awaitCompletion();
+//         ExtD1 = worp.number("D1"); ExtD2 = worp.number("D2");
+//         worp.remove();
+//     }
+namespace message_file {
+
+using message_kinds::Kind;
+
+// The file `writer` + `extension` in `folder`. Empty (so that every write fails unnoticed and
+// the file never exists) when the folder or the name is empty or the name holds a path
+// separator, which would lead out of the shared folder.
+QString messagePath(const QString& folder, const QString& writer, const QString& extension);
+
+// This side's file of `kind` for the current opponent: LocalUser + extension in
+// Folder(CurExtUser). `suffix` follows the extension: the two digits of a toss file.
+// Empty while no opponent is selected.
+QString ownFile(Kind kind, const QString& suffix = {});
+
+// The current opponent's file of `kind`: ExternalUser(CurExtUser) + extension in
+// Folder(CurExtUser). Empty while no opponent is selected.
+QString opponentFile(Kind kind, const QString& suffix = {});
+
+// The last file this side wrote that the opponent must consume before this side goes on.
+// Awaited writes set it; nothing clears it.
+QString& PendingFile();
+
+// Waits until the opponent has deleted PendingFile. `Wachten` is the main window's flag that
+// holds the clicks on vehicles, mines and the board back: True while waiting, and always False
+// afterwards, whatever it was before. Window events are processed meanwhile, without burning
+// the processor; there is no time-out. Returns at once when PendingFile is empty or gone.
+void Wacht_Op_Tegenspeler(bool& Wachten);
+
+// Writes one message, one profile write per key in the order of the calls: the caller writes
+// the kind's completion key last. Make it after Wacht_Op_Tegenspeler, so that the path is
+// that of the opponent selected when the message is written.
+class MessageWriter {
+public:
+    // This side's file of `kind` for the current opponent (ownFile).
+    explicit MessageWriter(Kind kind);
+    MessageWriter(Kind kind, QString path);
+
+    const QString& path() const { return path_; }
+
+    // The result is false when the key could not be written; the game goes on regardless.
+    bool write(const char* key, const QString& value);
+    bool write(const char* key, int value);
+
+    // For the kinds the writer awaits, PendingFile becomes this file.
+    void finish() const;
+
+private:
+    const message_kinds::KindInfo& kind_;
+    QString path_;
+};
+
+// Reads one message of the opponent.
+class MessageReader {
+public:
+    // The current opponent's file of `kind` (opponentFile).
+    explicit MessageReader(Kind kind);
+    MessageReader(Kind kind, QString path);
+
+    const QString& path() const { return path_; }
+
+    bool exists() const;
+
+    // True when every completion key of the kind holds a valid value.
+    bool isComplete() const;
+
+    // Polls the completion keys in the kind's order, each every 50 ms until it holds a valid
+    // value; window events are processed meanwhile. The game sets no time-out; a caller may
+    // give `stillWanted`, tested before every pause, to give up (then the result is false).
+    bool awaitCompletion(const std::function<bool()>& stillWanted = {}) const;
+
+    // One key, read once from the file as it is now.
+    QString text(const char* key, const QString& defaultValue = QStringLiteral("-1")) const;
+    qint16 number(const char* key, qint16 defaultValue = -1) const;
+
+    // Deletes the file, errors ignored. For the kinds deleted until gone the deletion is
+    // repeated a few times; a file that still stays is logged and left.
+    void remove() const;
+
+private:
+    bool keyComplete(const message_kinds::CompletionKey& key) const;
+
+    const message_kinds::KindInfo& kind_;
+    QString path_;
+};
+
+} // namespace message_file

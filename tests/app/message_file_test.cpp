@@ -1,0 +1,275 @@
+#include "app/message_file.h"
+
+#include "app/global.h"
+#include "app/logboek.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <time.h>
+
+using message_file::MessageReader;
+using message_file::MessageWriter;
+using message_file::PendingFile;
+using message_kinds::Kind;
+
+namespace {
+
+// Anna plays against Bob through a shared folder of her own.
+class MessageFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shared.isValid());
+        saved = global();
+        global().LocalUser = QStringLiteral("anna");
+        global().Folder = QStringList{QString(), shared.path()};
+        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
+        global().CurExtUser = 1;
+        PendingFile().clear();
+    }
+    void TearDown() override
+    {
+        global() = saved;
+        PendingFile().clear();
+    }
+
+    QString file(const char* name) const { return QDir(shared.path()).filePath(QString::fromLatin1(name)); }
+
+    QByteArray bytes(const char* name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    void put(const char* name, const QByteArray& contents) const
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contents);
+    }
+
+    QTemporaryDir shared;
+    Global saved;
+};
+
+// Runs the wait for the opponent; returns how long it took in milliseconds.
+qint64 timedWait(bool& Wachten)
+{
+    QElapsedTimer clock;
+    clock.start();
+    message_file::Wacht_Op_Tegenspeler(Wachten);
+    return clock.elapsed();
+}
+
+double processCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+} // namespace
+
+TEST_F(MessageFileTest, PathsStayInsideTheSharedFolder)
+{
+    struct Case { QString folder; QString writer; QString expected; };
+    const Case cases[] = {
+        {"/shared", "anna", "/shared/anna.wrp"},
+        {"/shared/", "anna", "/shared/anna.wrp"},
+        {"", "anna", ""},           // no folder: not the working folder
+        {"/shared", "", ""},
+        {"/shared", "../anna", ""}, // a name never leads elsewhere
+        {"/shared", "/etc/anna", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(message_file::messagePath(c.folder, c.writer, ".wrp"), c.expected) << c.writer.toStdString();
+
+    EXPECT_EQ(message_file::ownFile(Kind::WorpBestand), file("anna.wrp"));
+    EXPECT_EQ(message_file::opponentFile(Kind::ActieBestand), file("bob.act"));
+    EXPECT_EQ(message_file::ownFile(Kind::OpgooiBestand, "07"), file("anna.d07"));
+    EXPECT_EQ(message_file::opponentFile(Kind::StopBestand), file("bob.stp"));
+
+    for (const qint16 none : {0, 2, -1}) { // no opponent selected, or out of range
+        global().CurExtUser = none;
+        EXPECT_EQ(message_file::ownFile(Kind::WorpBestand), QString()) << none;
+        EXPECT_EQ(message_file::opponentFile(Kind::WorpBestand), QString()) << none;
+    }
+}
+
+TEST_F(MessageFileTest, WriterWritesKeyByKeyAndAwaitedKindsBecomePending)
+{
+    MessageWriter worp(Kind::WorpBestand);
+    EXPECT_TRUE(worp.write("D1", 3));
+    EXPECT_TRUE(worp.write("D2", 5));
+    EXPECT_EQ(PendingFile(), QString()); // only once the message is whole
+    worp.finish();
+    EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=3\r\nD2=5\r\n"));
+    EXPECT_EQ(PendingFile(), file("anna.wrp"));
+
+    // The same kind again before Bob read it: one file with the second message.
+    MessageWriter again(Kind::WorpBestand);
+    again.write("D1", 6);
+    again.write("D2", 1);
+    EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=6\r\nD2=1\r\n"));
+
+    MessageWriter stop(Kind::StopBestand);
+    stop.write("STATUS", QStringLiteral("SAVE"));
+    EXPECT_EQ(bytes("anna.stp"), QByteArray("[GAME]\r\nSTATUS=SAVE\r\n"));
+}
+
+TEST_F(MessageFileTest, OnlyTheAwaitedKindsBecomeThePendingFile)
+{
+    const QList<Kind> awaited = {Kind::EindeBeurtBestand, Kind::StopBestand, Kind::WorpBestand,
+                                 Kind::ActieBestand, Kind::RadioYamboBestand, Kind::PersonnelTrekBestand,
+                                 Kind::PersonnelRuilBestand, Kind::RadioYamboKeuzeBestand,
+                                 Kind::AntwoordBestand};
+    for (const message_kinds::KindInfo& kind : message_kinds::kinds()) {
+        PendingFile() = QStringLiteral("before");
+        MessageWriter(kind.kind).finish();
+        const bool pending = PendingFile() != QStringLiteral("before");
+        EXPECT_EQ(pending, awaited.contains(kind.kind)) << kind.name;
+    }
+}
+
+TEST_F(MessageFileTest, AWriteThatFailsGoesUnnoticedAndIsNotAwaited)
+{
+    global().Folder[1] = file("unplugged");
+    MessageWriter worp(Kind::WorpBestand);
+    EXPECT_FALSE(worp.write("D1", 3));
+    worp.finish();
+
+    bool Wachten = true;
+    EXPECT_LT(timedWait(Wachten), 40);
+    EXPECT_FALSE(Wachten);
+
+    global().LocalUser = QStringLiteral("a/b"); // not a file name: every write fails
+    EXPECT_FALSE(MessageWriter(Kind::WorpBestand).write("D1", 3));
+}
+
+TEST_F(MessageFileTest, EachKindIsCompleteOnlyWithItsCompletionKeys)
+{
+    struct Case { Kind kind; const char* contents; bool complete; };
+    const Case cases[] = {
+        {Kind::WorpBestand, "", false},
+        {Kind::WorpBestand, "[GENERAL]\r\nD1=3\r\n", false}, // D2 still to come
+        {Kind::WorpBestand, "[GENERAL]\r\nD1=3\r\nD2=-1\r\n", false},
+        {Kind::WorpBestand, "[GENERAL]\r\nD1=3\r\nD2=x\r\n", false}, // garbage is not a value
+        {Kind::WorpBestand, "[GENERAL]\r\nD1=3\r\nD2=5\r\n", true},
+        {Kind::ActieBestand, "[GENERAL]\r\nDIRECT=1\r\nVEH=3\r\n", false},
+        {Kind::ActieBestand, "[GENERAL]\r\nVEHTAG=\r\n", false},
+        {Kind::ActieBestand, "[GENERAL]\r\nVEHTAG=tank_1_0_o\r\n", true},
+        {Kind::StopBestand, "[GAME]\r\nSTATUS=FAIL\r\n", false},
+        {Kind::StopBestand, "[GENERAL]\r\nSTATUS=SAVE\r\n", false}, // wrong section
+        {Kind::StopBestand, "[GAME]\r\nSTATUS=SAVE\r\n", true},
+        {Kind::PersonnelRuilBestand, "[GENERAL]\r\nCARDOUT=22\r\nCARDIN=25\r\n", false},
+        {Kind::PersonnelRuilBestand, "[GENERAL]\r\nCARDOUT=22\r\nCARDIN=25\r\nCARDIND=1\r\n", true},
+        {Kind::PersonnelTrekBestand, "[GENERAL]\r\nCARD=25\r\n", true},
+        {Kind::RadioYamboKeuzeBestand, "[GENERAL]\r\nV1=4\r\nV3=99\r\n", false},
+        {Kind::RadioYamboKeuzeBestand, "[GENERAL]\r\nV1=4\r\nV3=100\r\n", true},
+        {Kind::EindeBeurtBestand, "[GENERAL]\r\nTURN=-1\r\n", false},
+        {Kind::EindeBeurtBestand, "[GENERAL]\r\nTURN=7\r\n", true},
+        {Kind::AntwoordBestand, "[GENERAL]\r\nANSWER=2\r\n", true},
+        {Kind::StartBestand, "", true}, // acted on as soon as it exists
+    };
+    for (const Case& c : cases) {
+        put("bob.msg", c.contents);
+        EXPECT_EQ(MessageReader(c.kind, file("bob.msg")).isComplete(), c.complete)
+            << message_kinds::info(c.kind).name << ": " << c.contents;
+    }
+}
+
+TEST_F(MessageFileTest, ReaderActsOnlyWhenTheLastKeyHasArrived)
+{
+    // Bob has written D1; his D2 follows later.
+    put("bob.wrp", "[GENERAL]\r\nD1=3\r\n");
+    QTimer::singleShot(250, [&] { put("bob.wrp", "[GENERAL]\r\nD1=3\r\nD2=5\r\n"); });
+    QElapsedTimer clock;
+    clock.start();
+
+    MessageReader worp(Kind::WorpBestand);
+    ASSERT_TRUE(worp.exists());
+    EXPECT_TRUE(worp.awaitCompletion());
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_EQ(worp.number("D1"), 3);
+    EXPECT_EQ(worp.number("D2"), 5);
+    worp.remove();
+    EXPECT_FALSE(QFile::exists(file("bob.wrp")));
+    EXPECT_FALSE(MessageReader(Kind::WorpBestand).exists());
+
+    // The action file: the other keys are read once the tag is there; a missing one is -1.
+    put("bob.act", "[GENERAL]\r\nDIRECT=1\r\nDICE=3\r\n");
+    QTimer::singleShot(100, [&] { put("bob.act", "[GENERAL]\r\nDIRECT=1\r\nDICE=3\r\nVEHTAG=jeep_2_0_o\r\n"); });
+    MessageReader actie(Kind::ActieBestand);
+    EXPECT_TRUE(actie.awaitCompletion());
+    EXPECT_EQ(actie.text("VEHTAG", QString()), "jeep_2_0_o");
+    EXPECT_EQ(actie.number("DIRECT"), 1);
+    EXPECT_EQ(actie.number("TO"), -1);
+}
+
+TEST_F(MessageFileTest, APollingReaderCanBeCalledOff)
+{
+    put("bob.eot", "[GENERAL]\r\n");
+    int polls = 0;
+    EXPECT_FALSE(MessageReader(Kind::EindeBeurtBestand).awaitCompletion([&] { return ++polls < 3; }));
+    EXPECT_EQ(polls, 3);
+}
+
+TEST_F(MessageFileTest, ADeletionThatFailsNeverHangsTheReader)
+{
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(logboek::open(QDir(logFolder.path()).filePath("tarvelon.log")));
+    // A folder with the name of a message file cannot be deleted as a file.
+    for (const char* name : {"bob.mkk", "bob.act"}) {
+        ASSERT_TRUE(QDir(shared.path()).mkpath(QString::fromLatin1(name) + "/inside"));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    MessageReader(Kind::KaartenBestand).remove(); // deleted until gone: bounded
+    MessageReader(Kind::ActieBestand).remove();   // deleted once
+    EXPECT_LT(clock.elapsed(), 2000);
+    logboek::close();
+
+    QFile log(QDir(logFolder.path()).filePath("tarvelon.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("could not delete " + file("bob.mkk") + " at ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("bob.act")) << text.toStdString();
+}
+
+TEST_F(MessageFileTest, WaitingForNothingReturnsAtOnce)
+{
+    for (const QString& pending : {QString(), file("anna.act")}) { // none, or already consumed
+        PendingFile() = pending;
+        bool Wachten = true;
+        EXPECT_LT(timedWait(Wachten), 40);
+        EXPECT_FALSE(Wachten);
+        EXPECT_EQ(PendingFile(), pending); // never cleared
+    }
+}
+
+TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurningACore)
+{
+    MessageWriter actie(Kind::ActieBestand);
+    actie.write("VEHTAG", QStringLiteral("tank_1_0_o"));
+    actie.finish();
+
+    // Bob's copy reads and deletes Anna's file after a while.
+    bool Wachten = false;
+    bool wachtenMeanwhile = false;
+    QTimer::singleShot(100, [&] { wachtenMeanwhile = Wachten; });
+    QTimer::singleShot(600, [&] { QFile::remove(file("anna.act")); });
+
+    const double cpuBefore = processCpuMs();
+    const qint64 elapsed = timedWait(Wachten);
+    const double cpu = processCpuMs() - cpuBefore;
+
+    EXPECT_GE(elapsed, 600);
+    EXPECT_FALSE(QFile::exists(file("anna.act")));
+    EXPECT_TRUE(wachtenMeanwhile);
+    EXPECT_FALSE(Wachten);
+    EXPECT_LT(cpu, 0.1 * elapsed) << cpu << " ms of processor in " << elapsed << " ms";
+}
