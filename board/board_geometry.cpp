@@ -201,16 +201,8 @@ VakRect rectVan(int s)
     return isVakMetPlaats(s) ? rechthoeken[s - 1] : VakRect{0, 0, 0, 0};
 }
 
-// True for army 1, false for army 2; any other army is a programming error.
-bool isArmyOne(Leger a)
-{
-    if (!isArmy(a))
-        throw std::out_of_range("army must be 1 or 2");
-    return a == Geregeld;
-}
-
 template <std::size_t N>
-Point plaatsUit(const std::array<qint16, N>& xs, const std::array<qint16, N>& ys, int i)
+Point placeFrom(const std::array<qint16, N>& xs, const std::array<qint16, N>& ys, int i)
 {
     return {Twips(xs.at(i)), Twips(ys.at(i))};
 }
@@ -257,24 +249,24 @@ Point squareCentre(int s)
 
 Point campPlace(Leger a, int veh)
 {
-    return isArmyOne(a) ? plaatsUit(Kamp1X, Kamp1Y, veh) : plaatsUit(Kamp2X, Kamp2Y, veh);
+    return isArmyOne(a) ? placeFrom(Kamp1X, Kamp1Y, veh) : placeFrom(Kamp2X, Kamp2Y, veh);
 }
 
 Point hqPlace(Leger a, int slot)
 {
-    return isArmyOne(a) ? plaatsUit(HQ1X, HQ1Y, slot) : plaatsUit(HQ2X, HQ2Y, slot);
+    return isArmyOne(a) ? placeFrom(HQ1X, HQ1Y, slot) : placeFrom(HQ2X, HQ2Y, slot);
 }
 
 Point ownMineDepotPlace(Leger a, int i)
 {
-    return isArmyOne(a) ? plaatsUit(MijnDepot1X, MijnDepot1Y, i)
-                                        : plaatsUit(MijnDepot2X, MijnDepot2Y, i);
+    return isArmyOne(a) ? placeFrom(MijnDepot1X, MijnDepot1Y, i)
+                                        : placeFrom(MijnDepot2X, MijnDepot2Y, i);
 }
 
 Point capturedMineDepotPlace(Leger a, int i)
 {
-    return isArmyOne(a) ? plaatsUit(MijnDepot12X, MijnDepot12Y, i)
-                                        : plaatsUit(MijnDepot21X, MijnDepot21Y, i);
+    return isArmyOne(a) ? placeFrom(MijnDepot12X, MijnDepot12Y, i)
+                                        : placeFrom(MijnDepot21X, MijnDepot21Y, i);
 }
 
 Vak hitSquare(Point p)

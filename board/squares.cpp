@@ -14,11 +14,16 @@ constexpr std::array<ArmySquares, 2> armyTable{{
 
 } // namespace
 
-const ArmySquares& armySquares(Leger a)
+bool isArmyOne(Leger a)
 {
     if (!isArmy(a))
         throw std::out_of_range("army must be 1 or 2");
-    return armyTable[a - 1];
+    return a == Geregeld;
+}
+
+const ArmySquares& armySquares(Leger a)
+{
+    return armyTable[isArmyOne(a) ? 0 : 1];
 }
 
 bool contains(std::span<const Vak> list, Vak s)

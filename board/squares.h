@@ -114,8 +114,10 @@ struct ArmySquares {
     std::span<const Vak> ambushZone;  // home zone of the army's Hinderlaag card
 };
 
-// The table of army a (1 or 2); any other value is a programming error.
+// The table of army a (1 or 2); any other value is a programming error (std::out_of_range).
 const ArmySquares& armySquares(Leger a);
+// True for army 1, false for army 2; any other value is a programming error (std::out_of_range).
+bool isArmyOne(Leger a);
 
 // True when s is one of the squares of the list.
 bool contains(std::span<const Vak> list, Vak s);

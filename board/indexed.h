@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+
+// Tables indexed the way the game counts: an army 1..2, a road square 1..112, a vehicle 0..10.
+// An index outside the declared range is a programming error and throws std::out_of_range
+// instead of reading or writing past the table.
+namespace board {
+
+template <typename T, int First, int Last>
+class Indexed {
+public:
+    static constexpr int first = First;
+    static constexpr int last = Last;
+
+    T& operator()(int i) { return values_.at(slot(i)); }
+    const T& operator()(int i) const { return values_.at(slot(i)); }
+    void fill(const T& value) { values_.fill(value); }
+    bool operator==(const Indexed&) const = default;
+
+private:
+    static std::size_t slot(int i)
+    {
+        if (i < First || i > Last)
+            throw std::out_of_range("index outside the table");
+        return std::size_t(i - First);
+    }
+    std::array<T, Last - First + 1> values_{};
+};
+
+// One value per army (1, 2).
+template <typename T>
+using PerArmy = Indexed<T, 1, 2>;
+
+// One value per army (1, 2) and index First..Last, read as Table(army, index).
+template <typename T, int First, int Last>
+class PerArmyTable {
+public:
+    T& operator()(int army, int i) { return rows_(army)(i); }
+    const T& operator()(int army, int i) const { return rows_(army)(i); }
+    void fill(const T& value)
+    {
+        rows_(1).fill(value);
+        rows_(2).fill(value);
+    }
+    bool operator==(const PerArmyTable&) const = default;
+
+private:
+    PerArmy<Indexed<T, First, Last>> rows_;
+};
+
+} // namespace board
