@@ -64,6 +64,11 @@ struct GameState {
     bool operator==(const GameState&) const = default;
 };
 
+// The ends of a game: an army whose 25 companies are all in the reserve has lost; an army that
+// has brought its five flags home has won.
+inline bool hasLost(const GameState& s, Leger a) { return s.KompRes(a) == AlleKompagnies; }
+inline bool hasWon(const GameState& s, Leger a) { return s.VlagKmp(a) == AlleVlaggen; }
+
 // The heading vehicle veh of army a has at the start of a new game: army 1 faces o in its camp
 // and its jeep w on island 115; army 2's tank, kanons and commandos face w, its infanterie and
 // genies o, its jeep o on island 118.

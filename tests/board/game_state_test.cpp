@@ -51,6 +51,21 @@ TEST(GameState, NewGameValues)
     EXPECT_TRUE(checkInvariants(s).isEmpty()) << checkInvariants(s).join('\n').toStdString();
 }
 
+TEST(GameState, GameEnds)
+{
+    GameState s = newGameState();
+    EXPECT_FALSE(hasLost(s, 1) || hasLost(s, 2) || hasWon(s, 1) || hasWon(s, 2));
+    s.KompRes(2) = 25;
+    s.KompKmp(2) = 0;
+    s.VlagKmp(1) = 5;
+    s.VlagRes(1) = 0;
+    EXPECT_TRUE(checkInvariants(s).isEmpty());
+    EXPECT_TRUE(hasLost(s, 2));
+    EXPECT_FALSE(hasLost(s, 1));
+    EXPECT_TRUE(hasWon(s, 1));
+    EXPECT_FALSE(hasWon(s, 2));
+}
+
 TEST(GameState, IndexesOutsideTheTablesThrow)
 {
     GameState s = newGameState();

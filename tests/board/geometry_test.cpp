@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace board;
@@ -108,6 +109,32 @@ TEST(BoardGeometry, RectanglesLieOnTheBoardAndNeverOverlap)
         EXPECT_LT(r.top, r.bottom);
         for (int t = s + 1; t <= Eiland2; ++t)
             EXPECT_FALSE(r.overlaps(squareRect(t))) << s << " and " << t;
+    }
+}
+
+TEST(BoardGeometry, PiecesStandInsideTheirSquareAndStepsJoinNeighbouringSquares)
+{
+    for (int s = BordVakMin; s <= BordVakMax; ++s) {
+        // A click on the middle of a piece drawn on the square hits that square.
+        for (int c : {ColumnHorizontal, ColumnVertical}) {
+            if (VakX(s, c) == -1)
+                continue;
+            const Size z = c == ColumnVertical ? VerticalPiece : HorizontalPiece;
+            const Point midden{VakX(s, c) + z.width / 2, VakY(s, c) + z.height / 2};
+            EXPECT_EQ(hitSquare(midden), s) << "square " << s << " column " << c;
+        }
+        // A step goes to a square lying beside this one: their rectangles are at most a road's
+        // line apart, so a slip in a position shows up here.
+        for (int k = 0; k < LinkSlots; ++k) {
+            const int t = VakBuur(s, k);
+            if (!isRoadSquare(t) || BuurRichting(s, k) == Sprong)
+                continue;
+            const Rect a = squareRect(s), b = squareRect(t);
+            const Twips gapX = std::max({0.0, a.left - b.right, b.left - a.right});
+            const Twips gapY = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
+            EXPECT_LE(std::max(gapX, gapY), 200.0) << s << " to " << t;
+            EXPECT_TRUE(gapX == 0 || gapY == 0) << s << " to " << t << " only touch diagonally";
+        }
     }
 }
 
