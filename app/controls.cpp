@@ -13,15 +13,10 @@
 
 namespace {
 
-// Buttons and check boxes keep their caption as accessible name; every other control carries
-// its layout name ("Voertuig_1(3)"). All carry the layout name as accessible description.
 template <typename W>
 W* named(W* widget, const QString& layoutName, bool captionIsName = false)
 {
-    widget->setObjectName(layoutName);
-    if (!captionIsName)
-        widget->setAccessibleName(layoutName);
-    widget->setAccessibleDescription(layoutName);
+    nameControl(widget, layoutName, captionIsName);
     return widget;
 }
 
@@ -77,6 +72,14 @@ QFrame* outline(QWidget* parent, const char* name, const QColor& colour)
 }
 
 } // namespace
+
+void nameControl(QWidget* widget, const QString& layoutName, bool captionIsName)
+{
+    widget->setObjectName(layoutName);
+    if (!captionIsName)
+        widget->setAccessibleName(layoutName);
+    widget->setAccessibleDescription(layoutName);
+}
 
 void createControls(QWidget* w, Controls& c)
 {

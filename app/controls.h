@@ -9,6 +9,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QString;
 class QWidget;
 class ClickLabel;
 class Picture;
@@ -82,6 +83,11 @@ struct Controls {
     // The vehicle pictures of army 1 or 2.
     std::array<Picture*, 11>& Voertuig(int army) { return army == 1 ? Voertuig_1 : Voertuig_2; }
 };
+
+// Gives a control its layout name. Buttons and check boxes keep their caption as accessible
+// name (`captionIsName`); every other control carries its layout name ("Voertuig_1(3)"). All
+// carry the layout name as accessible description.
+void nameControl(QWidget* widget, const QString& layoutName, bool captionIsName = false);
 
 // Creates every control on `window` with its layout name, caption and container, stacked as
 // the game needs them (board picture at the bottom, card boxes on top). Nothing is placed yet.

@@ -10,9 +10,9 @@
 #include "app/picture.h"
 #include "app/twips.h"
 #include "app/window_sizes.h"
+#include "link/idle_reset.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
-#include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "platform/special_folders.h"
 #include "platform/wait.h"
@@ -40,6 +40,8 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setObjectName(QStringLiteral("Hoofdvenster"));
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);
+    players.setUp();
+    connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
     connect(ui.cmdRules, &QPushButton::clicked, this, [this] { cmdRules_Click(sound, this); });
     connect(ui.Cmd_HowTo, &QPushButton::clicked, this, [this] { Cmd_HowTo_Click(sound, this); });
@@ -164,23 +166,13 @@ void Hoofdvenster::Init_Speelveld()
 
 void Hoofdvenster::Init_ExternUsers()
 {
-    Global& g = global();
-    Logboek(QStringLiteral("Initiating extern user interface at "));
-    g.LocalUser = platform::GetSetting(QStringLiteral("LocalUser"));
-    g.ExtUsersCount = static_cast<qint16>(platform::GetSetting(QStringLiteral("ExtUsersCount"), QStringLiteral("0")).toInt());
-    g.Folder = QStringList{QString()};
-    g.ExternalUser = QStringList{QString()};
-    g.Active = QVector<bool>{false};
-    for (int i = 1; i <= g.ExtUsersCount; ++i) {
-        const QString nn = QString::number(i + 100).right(2);
-        g.Folder.append(platform::GetSetting(QStringLiteral("Folder") + nn));
-        g.ExternalUser.append(platform::GetSetting(QStringLiteral("External_User") + nn));
-        g.Active.append(false);
-    }
-    for (int i = 1; i <= g.ExtUsersCount; ++i)
-        message_kinds::deleteMessageFiles(g.Folder.at(i));
-    g.CurExtUser = 0;
-    Logboek(QStringLiteral("enabling poll timer at "));
+    players.Init_ExternUsers();
+}
+
+void Hoofdvenster::cmdStop_Click()
+{
+    if (!SpelActief)
+        idleReset(ui, SpelActief);
 }
 
 void Hoofdvenster::cmdSluiten_Click()

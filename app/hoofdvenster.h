@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/sound.h"
+#include "link/player_link.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,12 +22,15 @@ public:
     void Form_Resize();
     // The quit button: asks, clears the shared folders of messages, ends the process.
     void cmdSluiten_Click();
+    // The stop button; while no game runs it brings the window into its idle state.
+    void cmdStop_Click();
 
     // True when the screen cannot hold the game window.
     bool screenTooSmall() const;
 
     Controls ui;
     Sound sound;
+    PlayerLink players{ui, sound, [this] { cmdStop_Click(); }};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

@@ -1,0 +1,182 @@
+#include "link/external_players.h"
+
+#include "app/controls.h"
+#include "app/global.h"
+#include "app/logboek.h"
+#include "app/sound.h"
+#include "link/link_colours.h"
+#include "link/player_names.h"
+#include "link/player_settings.h"
+#include "link/remove_folder_dialog.h"
+#include "platform/dialogs.h"
+#include "platform/folder_picker.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using player_settings::MaxExternalPlayers;
+using player_settings::Slot;
+
+namespace {
+
+const QString NoPlayer = QStringLiteral("Geen Speler");
+
+void warn(Sound& sound, QWidget* window, const QString& text, const QString& title)
+{
+    sound.Speel(2);
+    platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title, window);
+}
+
+} // namespace
+
+ExternalPlayers::ExternalPlayers(Controls& ui, Sound& sound)
+    : ui_(ui)
+    , sound_(sound)
+{
+}
+
+void ExternalPlayers::setUp()
+{
+    link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Rood);
+    connect(ui_.Combo_ExternUsers, &QComboBox::currentIndexChanged, this, [this] { Combo_ExternUsers_Click(); });
+    connect(ui_.Cmd_AddFolder, &QPushButton::clicked, this, [this] { Cmd_AddFolder_Click(); });
+    connect(ui_.Cmd_RemoveFolder, &QPushButton::clicked, this, [this] { Cmd_RemoveFolder_Click(); });
+}
+
+void ExternalPlayers::clear()
+{
+    Global& g = global();
+    g.ExtUsersCount = 0;
+    g.Folder = QStringList{QString()};
+    g.ExternalUser = QStringList{QString()};
+    g.Active = QVector<bool>{false};
+    {
+        const QSignalBlocker quiet(ui_.Combo_ExternUsers);
+        ui_.Combo_ExternUsers->clear();
+        ui_.Combo_ExternUsers->addItem(NoPlayer);
+    }
+    select(0);
+}
+
+void ExternalPlayers::load()
+{
+    Global& g = global();
+    const int count = player_settings::readExtUsersCount();
+    g.Folder = QStringList{QString()};
+    g.ExternalUser = QStringList{QString()};
+    g.Active = QVector<bool>{false};
+    {
+        // The list is rebuilt from the settings, even if a folder was added meanwhile.
+        const QSignalBlocker quiet(ui_.Combo_ExternUsers);
+        while (ui_.Combo_ExternUsers->count() > 1)
+            ui_.Combo_ExternUsers->removeItem(ui_.Combo_ExternUsers->count() - 1);
+        ui_.Combo_ExternUsers->setCurrentIndex(0);
+    }
+    for (int i = 1; i <= count; ++i) {
+        const Slot slot = player_settings::readSlot(i);
+        g.Folder.append(slot.folder);
+        g.ExternalUser.append(slot.externalUser);
+        g.Active.append(slot.active);
+        ui_.Combo_ExternUsers->addItem(slot.externalUser);
+    }
+    g.ExtUsersCount = static_cast<qint16>(count);
+    if (count >= 1)
+        ui_.Cmd_RemoveFolder->setEnabled(true);
+    select(0);
+}
+
+void ExternalPlayers::select(int index)
+{
+    ui_.Combo_ExternUsers->setCurrentIndex(index);
+    // Setting the same index again emits nothing: the handler runs here in any case.
+    Combo_ExternUsers_Click();
+}
+
+void ExternalPlayers::Combo_ExternUsers_Click()
+{
+    Global& g = global();
+    const int index = ui_.Combo_ExternUsers->currentIndex();
+    if (index < 0 || index == g.CurExtUser)
+        return;
+    Logboek(QStringLiteral("selecting extern user at "));
+    g.CurExtUser = static_cast<qint16>(index);
+    link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Rood);
+}
+
+void ExternalPlayers::Cmd_AddFolder_Click()
+{
+    Global& g = global();
+    QWidget* window = ui_.Combo_ExternUsers->window();
+    // A hundredth slot would share the suffix "00" and then "01" with others.
+    if (g.ExtUsersCount >= MaxExternalPlayers) {
+        warn(sound_, window,
+             QStringLiteral("Je deelt al %1 mappen met externe spelers: meer kan niet.\n"
+                            "Verwijder eerst een map voordat je een nieuwe toevoegt.").arg(MaxExternalPlayers),
+             QStringLiteral("Te veel mappen"));
+        return;
+    }
+    const QString p = platform::Browse_For_Folder(window);
+    if (p.isEmpty())
+        return;
+    for (int i = 1; i <= g.ExtUsersCount; ++i) {
+        if (g.Folder.at(i) == p) {
+            warn(sound_, window,
+                 QStringLiteral("De gekozen map is reeds gelinkt aan een andere externe speler!!!\n"
+                                "Aangezien je elke map enkel maar met \u00e9\u00e9n externe speler kan delen,\n"
+                                "is het niet nodig deze map opnieuw toe te voegen."),
+                 QStringLiteral("Map in gebruik"));
+            return;
+        }
+    }
+    g.Busy = true;
+    const int n = g.ExtUsersCount + 1;
+    player_settings::storeExtUsersCount(n);
+    const Slot slot{p, player_names::placeholderName(n), false};
+    g.Folder.append(slot.folder);
+    ui_.Combo_ExternUsers->addItem(slot.externalUser);
+    g.ExternalUser.append(slot.externalUser);
+    g.Active.append(slot.active);
+    player_settings::storeSlot(n, slot);
+    g.ExtUsersCount = static_cast<qint16>(n);
+    g.Busy = false;
+}
+
+void ExternalPlayers::Cmd_RemoveFolder_Click()
+{
+    {
+        Remove_Folder dialog(*this, ui_.Combo_ExternUsers->window());
+        dialog.exec();
+    }
+    Combo_ExternUsers_Click();
+}
+
+void ExternalPlayers::removePlayer(int sel)
+{
+    Global& g = global();
+    if (sel < 1 || sel > g.ExtUsersCount)
+        return;
+    const int cur = ui_.Combo_ExternUsers->currentIndex();
+    g.Busy = true;
+    {
+        const QSignalBlocker quiet(ui_.Combo_ExternUsers);
+        ui_.Combo_ExternUsers->removeItem(sel);
+    }
+    const int last = g.ExtUsersCount;
+    for (int i = sel; i < last; ++i) {
+        g.Folder[i] = g.Folder.at(i + 1);
+        g.ExternalUser[i] = g.ExternalUser.at(i + 1);
+        g.Active[i] = g.Active.at(i + 1);
+        player_settings::storeSlot(i, Slot{g.Folder.at(i), g.ExternalUser.at(i), g.Active.at(i)});
+    }
+    player_settings::clearSlot(last);
+    g.ExtUsersCount = static_cast<qint16>(last - 1);
+    g.Folder.removeLast();
+    g.ExternalUser.removeLast();
+    g.Active.removeLast();
+    player_settings::storeExtUsersCount(g.ExtUsersCount);
+
+    const int selection = sel == cur ? 0 : (sel < cur ? cur - 1 : cur);
+    select(selection);
+    g.Busy = false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+struct Controls;
+class Sound;
+
+// The local player's name box `User_Name`: which keys it takes, what it shows when it gets the
+// focus, and how a name is committed when it loses the focus.
+class NameBox : public QObject {
+    Q_OBJECT
+public:
+    NameBox(Controls& ui, Sound& sound);
+
+    // Gives the box its start state ("je_naam", red, at most 10 characters) and its handlers.
+    void setUp();
+
+    // "je_naam" is emptied; any other text is selected whole.
+    void User_Name_GotFocus();
+    // Applies the box's key rule to one character code: a refused key comes back as 0. Enter
+    // (13) enables frExtern and moves the focus to Cmd_AddFolder, which commits the name.
+    void User_Name_KeyPress(qint16& KeyAscii);
+    // Commits the text: a new name that no external player uses becomes LocalUser and is
+    // stored (the old one as "OldLocalUser"); anything else shows the current name again.
+    void User_Name_LostFocus();
+
+    // What the box shows when it holds no name.
+    static QString placeholderText();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showCurrentName();
+
+    Controls& ui_;
+    Sound& sound_;
+};

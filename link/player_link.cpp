@@ -1,0 +1,115 @@
+#include "link/player_link.h"
+
+#include "app/controls.h"
+#include "app/global.h"
+#include "app/logboek.h"
+#include "app/message_board.h"
+#include "app/message_kinds.h"
+#include "link/local_identity.h"
+#include "link/player_names.h"
+#include "platform/settings.h"
+#include "platform/wait.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using platform::Wait;
+
+namespace {
+
+// A stored name of the local player, or "" when it may not name a file.
+QString storedName(const QString& key)
+{
+    const QString name = platform::GetSetting(key);
+    return player_names::isPlayerName(name) ? name : QString();
+}
+
+} // namespace
+
+PlayerLink::PlayerLink(Controls& ui, Sound& sound, std::function<void()> stopClick)
+    : queryAdapters(&queryNetworkAdapters)
+    , nameBox(ui, sound)
+    , externalPlayers(ui, sound)
+    , ui_(ui)
+    , stopClick_(std::move(stopClick))
+{
+}
+
+void PlayerLink::setUp()
+{
+    QWidget* disabled[] = {ui_.frLokaal, ui_.frExtern, ui_.ShareStatus, ui_.Check1, ui_.cmdDisconnect,
+                           ui_.cmdRequestToPlay, ui_.Cmd_RemoveFolder, ui_.cmdStart, ui_.cmdStop};
+    for (QWidget* control : disabled)
+        control->setEnabled(false);
+    ui_.Cmd_AddFolder->setEnabled(true);
+    ui_.Action_Timer->stop();
+    nameBox.setUp();
+    externalPlayers.setUp();
+    connect(ui_.Action_Timer, &QTimer::timeout, this, [this] { Action_Timer_Timer(); });
+}
+
+void PlayerLink::Init_ExternUsers()
+{
+    Global& g = global();
+    Logboek(QStringLiteral("Initiating extern user interface at "));
+    g.CurExtUser = 0;
+    externalPlayers.clear();
+
+    Logboek(QStringLiteral("getting identity data of local player at "));
+    establishLocalID(queryAdapters);
+
+    g.LocalUser = storedName(QStringLiteral("LocalUser"));
+    g.OldLocalUser = storedName(QStringLiteral("OldLocalUser"));
+    if (g.LocalUser.isEmpty())
+        g.LocalUser = g.OldLocalUser;
+    if (g.LocalUser.isEmpty()) {
+        Logboek(QStringLiteral("asking for name local player at "));
+        ui_.frLokaal->setEnabled(true);
+        ui_.ShareStatus->setEnabled(false);
+        ui_.ShareStatus->setChecked(false);
+        g.BoardMessage = Format_Board_Message(QStringLiteral(
+            "gelieve je naam (maximum 10 tekens) in te vullen in het vak 'lokale speler' waar momenteel 'je_naam' staat, druk daarna op de enter-toets."));
+        platform::waitUntil([&g] { return !g.LocalUser.isEmpty(); });
+        g.BoardMessage.clear();
+        Wait(1000);
+    }
+
+    ui_.ShareStatus->setEnabled(true);
+    Logboek(QStringLiteral("getting data of extern players at "));
+    platform::SaveSetting(QStringLiteral("LocalUser"), g.LocalUser);
+    ui_.User_Name->setText(g.LocalUser);
+    ui_.frLokaal->setEnabled(false);
+    g.BoardMessage = Format_Board_Message(QStringLiteral("welkom ") + g.LocalUser
+                                          + QStringLiteral(". de gegevens van je externe spelers worden opgehaald. even geduld aub..."));
+
+    externalPlayers.load();
+    // Whatever messages a previous run left behind; other files stay.
+    for (int i = 1; i <= g.ExtUsersCount; ++i)
+        message_kinds::deleteMessageFiles(g.Folder.at(i));
+
+    g.CurExtUser = 0;
+    Wait(8500);
+    g.BoardMessage.clear();
+    ui_.frLokaal->setEnabled(true);
+    ui_.frExtern->setEnabled(true);
+    Wait(500);
+    g.BoardMessage = Format_Board_Message(QStringLiteral(
+        "veel plezier met tarvelon! druk op 'Spelregels...' of 'Hoe verbinden?' voor verdere instructies."));
+    Wait(9500);
+    g.BoardMessage.clear();
+
+    if (stopClick_)
+        stopClick_();
+    Logboek(QStringLiteral("enabling poll timer at "));
+    ui_.Action_Timer->start();
+}
+
+void PlayerLink::Action_Timer_Timer()
+{
+    // The presence and invitation polls take their turns on this count.
+    Tick = static_cast<qint16>((Tick + 1) % 10);
+}

@@ -1,0 +1,75 @@
+#include "link/player_settings.h"
+
+#include "link/player_names.h"
+#include "platform/settings.h"
+
+#include <algorithm>
+
+using platform::GetSetting;
+using platform::SaveSetting;
+using player_names::twoDigitSuffix;
+
+namespace player_settings {
+namespace {
+
+QString folderKey(int i) { return QStringLiteral("Folder") + twoDigitSuffix(i); }
+QString userKey(int i) { return QStringLiteral("External_User") + twoDigitSuffix(i); }
+QString activeKey(int i) { return QStringLiteral("Active") + twoDigitSuffix(i); }
+
+} // namespace
+
+int readExtUsersCount()
+{
+    bool ok = false;
+    const int count = GetSetting(QStringLiteral("ExtUsersCount"), QStringLiteral("0")).trimmed().toInt(&ok);
+    if (!ok || count < 0)
+        return 0;
+    return std::min(count, MaxExternalPlayers);
+}
+
+void storeExtUsersCount(int count)
+{
+    SaveSetting(QStringLiteral("ExtUsersCount"), QString::number(count));
+}
+
+Slot readSlot(int i)
+{
+    Slot slot;
+    slot.folder = GetSetting(folderKey(i));
+    slot.externalUser = GetSetting(userKey(i), player_names::placeholderName(i));
+    if (!player_names::isExternalPlayerName(slot.externalUser, i))
+        slot.externalUser = player_names::placeholderName(i);
+    slot.active = readBoolean(GetSetting(activeKey(i), QStringLiteral("False")));
+    return slot;
+}
+
+void storeSlot(int i, const Slot& slot)
+{
+    SaveSetting(folderKey(i), slot.folder);
+    SaveSetting(userKey(i), slot.externalUser);
+    SaveSetting(activeKey(i), booleanText(slot.active));
+}
+
+void clearSlot(int i)
+{
+    SaveSetting(folderKey(i), QString());
+    SaveSetting(userKey(i), QString());
+    SaveSetting(activeKey(i), QString());
+}
+
+QString booleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool readBoolean(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double number = t.toDouble(&ok);
+    return ok && number != 0.0;
+}
+
+} // namespace player_settings

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
+// Points the per-user settings at a fresh folder for as long as it lives, so a test starts
+// with no settings and never touches the player's own.
+class TempSettings {
+public:
+    TempSettings() { use(); }
+    // Another empty settings folder: a second machine, or a first start again.
+    void renew()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        use();
+    }
+    QString path() const { return dir_->path(); }
+
+private:
+    void use() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->path()); }
+
+    std::unique_ptr<QTemporaryDir> dir_ = std::make_unique<QTemporaryDir>();
+};
