@@ -24,14 +24,19 @@ int scaledInterval(double ms)
     return scaled > 2147483647.0 ? 2147483647 : static_cast<int>(scaled);
 }
 
-qint64 monotonicMs()
+qint64 monotonicNs()
 {
     static const QElapsedTimer start = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
-    return start.elapsed();
+    return start.nsecsElapsed();
+}
+
+qint64 monotonicMs()
+{
+    return monotonicNs() / 1000000;
 }
 
 std::optional<quint32> seedFromEnvironment()

@@ -13,8 +13,9 @@ double timeScale();
 // A game interval in milliseconds, scaled, as a timer interval of at least 1 ms.
 int scaledInterval(double ms);
 
-// Milliseconds on the monotonic clock since the program's first call.
+// Milliseconds and nanoseconds on the monotonic clock since the program's first call.
 qint64 monotonicMs();
+qint64 monotonicNs();
 
 std::optional<quint32> seedFromEnvironment();
 

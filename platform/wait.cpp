@@ -10,25 +10,26 @@
 namespace platform {
 namespace {
 
-// Blocks until at least one event has been handled or `timeoutMs` has passed.
-void processEventsFor(qint64 timeoutMs)
+// Blocks until at least one event has been handled or `timeoutNs` has passed (rounded up to
+// whole milliseconds, the timer's resolution).
+void processEventsFor(qint64 timeoutNs)
 {
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(std::max<qint64>(1, timeoutMs)));
+    wake.start(static_cast<int>(std::max<qint64>(1, (timeoutNs + 999999) / 1000000)));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-constexpr qint64 PredicateRecheckMs = 50;
+constexpr qint64 PredicateRecheckNs = 50 * 1000000LL;
 
 } // namespace
 
 void Wait(double ms)
 {
-    const qint64 end = monotonicMs() + static_cast<qint64>(std::ceil(std::max(0.0, ms) * timeScale()));
+    const qint64 end = monotonicNs() + static_cast<qint64>(std::ceil(std::max(0.0, ms) * timeScale() * 1e6));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    for (qint64 left = end - monotonicMs(); left > 0; left = end - monotonicMs())
+    for (qint64 left = end - monotonicNs(); left > 0; left = end - monotonicNs())
         processEventsFor(left);
 }
 
@@ -36,7 +37,7 @@ void waitUntil(const std::function<bool()>& done)
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!done())
-        processEventsFor(PredicateRecheckMs);
+        processEventsFor(PredicateRecheckNs);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/wait.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -20,8 +21,9 @@ double processCpuMs()
 TEST(Wait, NeverReturnsEarlyAndProcessesEvents)
 {
     for (double ms : {0.0, 1.0, 50.0, 120.0}) {
+        // A posted event is pending before the wait starts: even a wait of 0 ms handles it.
         bool handled = false;
-        QTimer::singleShot(0, [&] { handled = true; });
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
         QElapsedTimer clock;
         clock.start();
         platform::Wait(ms);
@@ -57,7 +59,7 @@ TEST(Wait, UntilReturnsWhenAnEventMakesItTrue)
 TEST(Wait, UntilProcessesEventsAtLeastOnce)
 {
     bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
     platform::waitUntil([] { return true; });
     EXPECT_TRUE(handled);
 }
