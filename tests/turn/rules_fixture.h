@@ -141,7 +141,11 @@ public:
         s.Tag(a, v) = withCargo(s.Tag(a, v), v, 1);
     }
 
-    void expectSound() const { EXPECT_EQ(checkInvariants(s), QStringList{}); }
+    void expectSound() const
+    {
+        const QStringList broken = checkInvariants(s);
+        EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
+    }
 
 private:
     void load(Leger a, int v, int companies, Richting dir)
