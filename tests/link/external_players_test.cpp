@@ -1,0 +1,218 @@
+#include "link/link_colours.h"
+#include "link/remove_folder_dialog.h"
+#include "link_window.h"
+#include "platform/settings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using platform::GetSetting;
+
+namespace {
+
+const QString Missing = QStringLiteral("<missing>");
+
+QString setting(const char* key)
+{
+    return GetSetting(QString::fromLatin1(key), Missing);
+}
+
+class ExternalPlayersTest : public LinkWindow {
+protected:
+    void SetUp() override
+    {
+        LinkWindow::SetUp();
+        window->players.externalPlayers.clear();
+        window->ui.frExtern->setEnabled(true);
+    }
+
+    void addFolders(const QStringList& folders)
+    {
+        pickFolders(folders);
+        for (qsizetype i = 0; i < folders.size(); ++i)
+            window->ui.Cmd_AddFolder->click();
+    }
+
+    QStringList items() const
+    {
+        QStringList all;
+        for (int i = 0; i < list()->count(); ++i)
+            all.append(list()->itemText(i));
+        return all;
+    }
+
+    QComboBox* list() const { return window->ui.Combo_ExternUsers; }
+
+    // Opens the removal dialog and lets `inside` work it while it is shown.
+    void withRemoveDialog(const std::function<void(Remove_Folder&)>& inside)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<Remove_Folder*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            inside(*dialog);
+            if (dialog->isVisible())
+                dialog->Cmd_Close->click();
+        });
+        window->ui.Cmd_RemoveFolder->setEnabled(true);
+        window->ui.Cmd_RemoveFolder->click();
+        EXPECT_TRUE(seen);
+    }
+
+    QTemporaryDir a;
+    QTemporaryDir b;
+    QTemporaryDir c;
+};
+
+} // namespace
+
+TEST_F(ExternalPlayersTest, AddedFoldersGetSlotsWithPlaceholderNames)
+{
+    const bool removeButton = window->ui.Cmd_RemoveFolder->isEnabled();
+    addFolders({a.path(), b.path()});
+
+    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("2"));
+    EXPECT_EQ(setting("Folder01"), a.path());
+    EXPECT_EQ(setting("External_User01"), QStringLiteral("ExtSpeler01"));
+    EXPECT_EQ(setting("Active01"), QStringLiteral("False"));
+    EXPECT_EQ(setting("Folder02"), b.path());
+    EXPECT_EQ(setting("External_User02"), QStringLiteral("ExtSpeler02"));
+    EXPECT_EQ(setting("Active02"), QStringLiteral("False"));
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("ExtSpeler01"), QStringLiteral("ExtSpeler02")}));
+    EXPECT_EQ(global().Folder.mid(1), (QStringList{a.path(), b.path()}));
+    EXPECT_EQ(window->ui.Cmd_RemoveFolder->isEnabled(), removeButton);
+    EXPECT_EQ(global().CurExtUser, 0);
+    EXPECT_FALSE(global().Busy);
+    EXPECT_TRUE(messageTitles.isEmpty());
+}
+
+TEST_F(ExternalPlayersTest, SameFolderTwiceIsRefusedAndCancelChangesNothing)
+{
+    addFolders({a.path()});
+    chimes.clear();
+    addFolders({a.path(), QString()});
+    EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Map in gebruik")});
+    EXPECT_EQ(chimes, std::vector<int>{2});
+    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("1"));
+    EXPECT_EQ(setting("Folder02"), Missing);
+    EXPECT_EQ(global().ExtUsersCount, 1);
+    EXPECT_EQ(list()->count(), 2);
+
+    // Another letter case is another folder.
+    addFolders({a.path().toUpper()});
+    EXPECT_EQ(setting("Folder02"), a.path().toUpper());
+    EXPECT_EQ(global().ExtUsersCount, 2);
+}
+
+TEST_F(ExternalPlayersTest, NoHundredthFolder)
+{
+    Global& g = global();
+    for (int i = 1; i <= 99; ++i) {
+        g.Folder.append(QStringLiteral("/srv/deel%1").arg(i));
+        g.ExternalUser.append(QStringLiteral("speler"));
+        g.Active.append(false);
+    }
+    g.ExtUsersCount = 99;
+    bool asked = false;
+    platform::setFolderPickerAnswerer([&asked] { asked = true; return QStringLiteral("/srv/nieuw"); });
+    window->ui.Cmd_AddFolder->click();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Te veel mappen")});
+    EXPECT_EQ(g.ExtUsersCount, 99);
+    EXPECT_EQ(setting("ExtUsersCount"), Missing);
+    EXPECT_EQ(setting("Folder00"), Missing);
+}
+
+TEST_F(ExternalPlayersTest, RemovingTheFirstMovesTheOthersDownAndKeepsTheSelectedPlayer)
+{
+    addFolders({a.path(), b.path()});
+    global().Active[2] = true;
+    list()->setCurrentIndex(2);
+    ASSERT_EQ(global().CurExtUser, 2);
+    link_colours::paintBackground(list(), link_colours::Groen);
+
+    withRemoveDialog([](Remove_Folder& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Verwijder Map"));
+        EXPECT_EQ(dialog.Combo_Folders->count(), 3);
+        EXPECT_EQ(dialog.Combo_Folders->itemText(0), QStringLiteral("Geen Map"));
+        EXPECT_FALSE(dialog.Cmd_Remove->isEnabled());
+        dialog.Combo_Folders->setCurrentIndex(1);
+        EXPECT_TRUE(dialog.Cmd_Remove->isEnabled());
+        EXPECT_EQ(dialog.Label2->text(), QStringLiteral("Geselecteerde Map wordt gedeeld met ExtSpeler01"));
+        dialog.Cmd_Remove->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+
+    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("1"));
+    EXPECT_EQ(setting("Folder01"), b.path());
+    EXPECT_EQ(setting("External_User01"), QStringLiteral("ExtSpeler02"));
+    EXPECT_EQ(setting("Active01"), QStringLiteral("True"));
+    EXPECT_EQ(setting("Folder02"), QString());
+    EXPECT_EQ(setting("External_User02"), QString());
+    EXPECT_EQ(setting("Active02"), QString());
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("ExtSpeler02")}));
+    EXPECT_EQ(global().Folder, (QStringList{QString(), b.path()}));
+    EXPECT_EQ(global().CurExtUser, 1);
+    EXPECT_EQ(list()->currentIndex(), 1);
+    EXPECT_EQ(list()->palette().color(QPalette::Base), link_colours::Rood);
+    EXPECT_EQ(logTexts().count(QStringLiteral("selecting extern user at ")), 2);
+    EXPECT_FALSE(global().Busy);
+}
+
+TEST_F(ExternalPlayersTest, SelectionFollowsItsPlayerOrFallsBackToNone)
+{
+    struct Case { int selected; int removed; int after; };
+    const Case cases[] = {{2, 1, 1}, {2, 2, 0}, {2, 3, 2}, {0, 1, 0}, {3, 3, 0}, {1, 3, 1}};
+    for (const Case& k : cases) {
+        window->players.externalPlayers.clear();
+        addFolders({a.path(), b.path(), c.path()});
+        list()->setCurrentIndex(k.selected);
+        window->players.externalPlayers.removePlayer(k.removed);
+        EXPECT_EQ(list()->currentIndex(), k.after) << k.selected << " " << k.removed;
+        EXPECT_EQ(global().CurExtUser, k.after) << k.selected << " " << k.removed;
+        EXPECT_EQ(list()->count(), 3);
+        EXPECT_EQ(global().ExtUsersCount, 2);
+    }
+}
+
+TEST_F(ExternalPlayersTest, RemovingTheOnlyFolderLeavesAnEmptyListAndTheButton)
+{
+    addFolders({a.path()});
+    list()->setCurrentIndex(1);
+    withRemoveDialog([](Remove_Folder& dialog) {
+        dialog.Combo_Folders->setCurrentIndex(1);
+        dialog.Cmd_Remove->click();
+    });
+    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("0"));
+    EXPECT_EQ(setting("Folder01"), QString());
+    EXPECT_EQ(items(), QStringList{QStringLiteral("Geen Speler")});
+    EXPECT_EQ(global().CurExtUser, 0);
+    EXPECT_EQ(global().Folder.size(), 1);
+    EXPECT_TRUE(window->ui.Cmd_RemoveFolder->isEnabled());
+    // Removal touches no file in the folder.
+    EXPECT_TRUE(QDir(a.path()).exists());
+
+    withRemoveDialog([](Remove_Folder& dialog) {
+        EXPECT_EQ(dialog.Combo_Folders->count(), 1);
+    });
+}
+
+TEST_F(ExternalPlayersTest, ClosingTheDialogChangesNothing)
+{
+    addFolders({a.path(), b.path()});
+    list()->setCurrentIndex(1);
+    withRemoveDialog([](Remove_Folder& dialog) {
+        dialog.Combo_Folders->setCurrentIndex(2);
+        dialog.Cmd_Close->click();
+    });
+    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("2"));
+    EXPECT_EQ(setting("Folder01"), a.path());
+    EXPECT_EQ(setting("Folder02"), b.path());
+    EXPECT_EQ(list()->count(), 3);
+    EXPECT_EQ(global().CurExtUser, 1);
+}

@@ -1,0 +1,127 @@
+#include "link/link_colours.h"
+#include "link_window.h"
+#include "platform/settings.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::GetSetting;
+
+namespace {
+
+// The local player Piet, with the external player jan in the list and both frames usable.
+class NameBoxTest : public LinkWindow {
+protected:
+    void SetUp() override
+    {
+        LinkWindow::SetUp();
+        Global& g = global();
+        g.LocalUser = QStringLiteral("Piet");
+        g.ExtUsersCount = 1;
+        g.Folder = {QString(), QStringLiteral("/srv/deel")};
+        g.ExternalUser = {QString(), QStringLiteral("jan")};
+        g.Active = {false, false};
+        window->ui.User_Name->setText(g.LocalUser);
+        window->ui.frLokaal->setEnabled(true);
+        window->ui.frExtern->setEnabled(true);
+    }
+
+    // Puts `text` in the box while it has the focus, then moves the focus on: the commit.
+    void commit(const QString& text)
+    {
+        QLineEdit* box = window->ui.User_Name;
+        box->setFocus();
+        box->setText(text);
+        window->ui.Cmd_AddFolder->setFocus();
+    }
+};
+
+} // namespace
+
+TEST_F(NameBoxTest, CommitKeepsTheNameUnlessANewFreeNameIsGiven)
+{
+    QLineEdit* box = window->ui.User_Name;
+    struct Case { const char* typed; const char* shown; const char* localUser; const char* message; };
+    const Case cases[] = {
+        {"", "Piet", "Piet", nullptr},
+        {"je_naam", "Piet", "Piet", nullptr},
+        {"JAN", "Piet", "Piet", "Naam in gebruik"},     // another player's name in another case
+        {"..", "Piet", "Piet", nullptr},                // no name for a file
+        {"Piet", "Piet", "Piet", nullptr},
+    };
+    for (const Case& c : cases) {
+        messageTitles.clear();
+        chimes.clear();
+        commit(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(global().LocalUser, QString::fromLatin1(c.localUser)) << c.typed;
+        EXPECT_EQ(messageTitles, c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{}) << c.typed;
+        EXPECT_EQ(chimes, c.message ? std::vector<int>{2} : std::vector<int>{}) << c.typed;
+    }
+    EXPECT_EQ(GetSetting(QStringLiteral("LocalUser"), QStringLiteral("unset")), QStringLiteral("unset"));
+}
+
+TEST_F(NameBoxTest, ClashMessageNamesTheProblem)
+{
+    commit(QStringLiteral("Jan"));
+    ASSERT_EQ(messageTexts.size(), 1);
+    EXPECT_EQ(messageTexts.front(), QStringLiteral("Deze naam is in gebruik door \u00e9\u00e9n van de externe spelers,\n"
+                                                   "gelieve een andere naam te gebruiken..."));
+}
+
+TEST_F(NameBoxTest, NewNameIsStoredWithTheOldAndMakesThePlayerAbsent)
+{
+    window->ui.ShareStatus->setChecked(true);
+    link_colours::paintBackground(window->ui.User_Name, link_colours::Groen);
+
+    commit(QStringLiteral("Klaas"));
+
+    EXPECT_EQ(global().LocalUser, QStringLiteral("Klaas"));
+    EXPECT_EQ(GetSetting(QStringLiteral("LocalUser")), QStringLiteral("Klaas"));
+    EXPECT_EQ(GetSetting(QStringLiteral("OldLocalUser")), QStringLiteral("Piet"));
+    EXPECT_TRUE(window->ui.ShareStatus->isEnabled());
+    EXPECT_FALSE(window->ui.ShareStatus->isChecked());
+    EXPECT_EQ(window->ui.User_Name->palette().color(QPalette::Base), link_colours::Rood);
+}
+
+TEST_F(NameBoxTest, WithoutANameTheBoxFallsBackToItsPrompt)
+{
+    global().LocalUser.clear();
+    window->ui.User_Name->setText(QStringLiteral("je_naam"));
+    window->ui.User_Name->setFocus();
+    // The prompt makes way for typing.
+    EXPECT_EQ(window->ui.User_Name->text(), QString());
+    window->ui.Cmd_AddFolder->setFocus();
+    EXPECT_EQ(window->ui.User_Name->text(), QStringLiteral("je_naam"));
+    EXPECT_TRUE(global().LocalUser.isEmpty());
+}
+
+TEST_F(NameBoxTest, FocusSelectsTheWholeName)
+{
+    window->ui.User_Name->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->ui.User_Name->selectedText(), QStringLiteral("Piet"));
+}
+
+TEST_F(NameBoxTest, KeysOutsideTheRuleTypeNothing)
+{
+    QLineEdit* box = window->ui.User_Name;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("a1_bc/d:e-.'"));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+    QApplication::sendEvent(box, &accented);
+    EXPECT_EQ(box->text(), QStringLiteral("abcde-.'"));
+    // Editing keys keep working.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), QStringLiteral("bcde-."));
+    // Text that arrives other than by typing obeys the same rule.
+    box->selectAll();
+    box->insert(QStringLiteral("x/y"));
+    EXPECT_EQ(box->text(), QStringLiteral("bcde-."));
+}
