@@ -11,6 +11,7 @@
 #include "app/twips.h"
 #include "app/window_sizes.h"
 #include "link/idle_reset.h"
+#include "board/window_layout.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
 #include "platform/single_instance.h"
@@ -40,6 +41,7 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setObjectName(QStringLiteral("Hoofdvenster"));
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);
+    window_layout::applyDesign(ui);
     players.setUp();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
@@ -103,8 +105,8 @@ void Hoofdvenster::Form_Load()
     Logboek(QStringLiteral("Hiding splash screen at "));
     hide();
     Logboek(QStringLiteral("Loading playboard at "));
-    ZichtLeger = 1;
-    ui.Speelveld->loadPicture(g.ArmyFolder[ZichtLeger - 1] + QStringLiteral("yambo_1.bmp"));
+    game.ZichtLeger = 1;
+    ui.Speelveld->loadPicture(g.ArmyFolder[game.ZichtLeger - 1] + QStringLiteral("yambo_1.bmp"));
     repaint();
     Wait(1000);
 
@@ -155,13 +157,7 @@ void Hoofdvenster::Form_Load()
 
 void Hoofdvenster::Init_Speelveld()
 {
-    global().BoardMessage.clear();
-    twips::place(ui.frmGameControl, 0, 13210 - 735, 8655, 735);
-    const int buttonWidth = 1650;
-    QPushButton* buttons[] = {ui.cmdStart, ui.cmdStop, ui.cmdRules, ui.Cmd_HowTo, ui.cmdSluiten};
-    for (int i = 0; i < 5; ++i)
-        twips::place(buttons[i], 90 + i * (buttonWidth + 60), 270, buttonWidth, 375);
-    ui.frmGameControl->show();
+    window_layout::Init_Speelveld(ui, game);
 }
 
 void Hoofdvenster::Init_ExternUsers()

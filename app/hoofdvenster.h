@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/sound.h"
 #include "link/player_link.h"
+#include "board/game_state.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,11 +32,12 @@ public:
     Controls ui;
     Sound sound;
     PlayerLink players{ui, sound, [this] { cmdStop_Click(); }};
+    // The one game of this window; its ZichtLeger is the army whose view is shown.
+    board::GameState game = board::newGameState();
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
     qint16 MinHoogte = 0;
-    qint16 ZichtLeger = 1;
     bool SpelActief = false;
     bool PersBezig = false;
     bool Wachten = false;

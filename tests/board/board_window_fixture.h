@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/controls.h"
+#include "app/global.h"
+#include "app/picture.h"
+#include "app/twips.h"
+#include "board/game_state.h"
+#include "board/window_layout.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// A main window's controls on a plain window, laid out as at start-up, with the game state of
+// a new game. Pictures come from two folders that do not exist: every piece shows its
+// placeholder and its picture path still names the file the game asked for.
+class BoardWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedFolders_ = global().ArmyFolder;
+        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
+        createControls(&window, ui);
+        window_layout::applyDesign(ui);
+        twips::place(ui.Speelveld, 0, 0, 25300, 13210);
+        state = board::newGameState();
+        window_layout::Init_Speelveld(ui, state);
+    }
+    void TearDown() override { global().ArmyFolder = savedFolders_; }
+
+    static twips::Rect rect(const QWidget* w) { return twips::geometry(w); }
+    static twips::Rect rect(double left, double top, double width, double height) { return {left, top, width, height}; }
+
+    QWidget window;
+    Controls ui;
+    board::GameState state;
+
+private:
+    std::array<QString, 2> savedFolders_;
+};
+
+namespace twips {
+// Prints a twips rectangle in a failed comparison.
+inline void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
+}
+} // namespace twips

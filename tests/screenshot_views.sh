@@ -1,0 +1,12 @@
+#!/bin/sh
+# Saves pictures of the main window under Xvfb: start.png (the window at start-up), green.png
+# and brown.png (a game in progress with pieces of every kind, in both views).
+#
+#   tests/screenshot_views.sh [build folder] [output folder]
+#
+# The build folder must hold the built program's data in run/ (the picture folders).
+set -eu
+build=${1:-build}
+out=${2:-$build/screenshots}
+cmake --build "$build" --target board_screenshots >/dev/null
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/board/board_screenshots" "$build/run" "$out"
