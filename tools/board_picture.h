@@ -15,6 +15,8 @@ struct BoardPictures {
     // brown picture is the green one turned, except inside these boxes turned: there its text
     // is drawn again upright.
     std::vector<QRect> textBoxes;
+    // The green picture before its text and upright symbols were drawn.
+    QImage base;
 };
 
 BoardPictures drawBoards();

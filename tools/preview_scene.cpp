@@ -1,6 +1,7 @@
 #include "tools/preview_scene.h"
 
 #include "tools/fonts.h"
+#include "tools/scene.h"
 
 #include <QDir>
 #include <QPainter>
@@ -17,8 +18,9 @@ QString viewFolder(const QString& folder, int view)
 
 QImage renderBoardScene(const QString& folder, int view)
 {
-    QImage board(QDir(viewFolder(folder, view)).filePath(QStringLiteral("yambo_%1.bmp").arg(view)));
-    return board.convertToFormat(QImage::Format_RGB32);
+    const QDir dir(viewFolder(folder, view));
+    const QImage board(dir.filePath(QStringLiteral("yambo_%1.bmp").arg(view)));
+    return composeStartScene(board, view, [dir](const QString& file) { return QImage(dir.filePath(file)); }, true);
 }
 
 QImage renderPieceSheet(const QString& folder)
@@ -65,6 +67,9 @@ bool writePreviews(const QString& folder, const QString& output, QString* failed
         {QStringLiteral("board_groen.png"), renderBoardScene(folder, 1)},
         {QStringLiteral("board_bruin.png"), renderBoardScene(folder, 2)},
         {QStringLiteral("pieces.png"), renderPieceSheet(folder)},
+        // Two parts of the green board at twice the size, as a player at a large screen sees them.
+        {QStringLiteral("detail_links.png"), renderBoardScene(folder, 1).copy(0, 250, 700, 450).scaled(1400, 900)},
+        {QStringLiteral("detail_rechts.png"), renderBoardScene(folder, 1).copy(987, 0, 700, 450).scaled(1400, 900)},
     };
     for (const auto& preview : previews) {
         if (!preview.image.save(out.filePath(preview.name))) {

@@ -77,11 +77,11 @@ QImage drawLaidMine(int army, char style, int view)
     // A hazard plate with diagonal stripes, the mine on it.
     const QRectF plate(1, 1, w - 2, h - 2);
     p.setPen(QPen(Outline, 1.2));
-    p.setBrush(Gold);
+    p.setBrush(colours.body);
     p.drawRoundedRect(plate, 3, 3);
     p.save();
     p.setClipRect(plate.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(colours.dark, 3.0));
+    p.setPen(QPen(colours.light, 2.0));
     for (int d = -h; d < w + h; d += 8)
         p.drawLine(QPointF(d, 0), QPointF(d + h, h));
     p.restore();

@@ -1,0 +1,132 @@
+#include "tests/assets/installed_data.h"
+
+#include "board/board_geometry.h"
+#include "board/mirror.h"
+#include "tools/board_layout.h"
+#include "tools/board_picture.h"
+#include "tools/fonts.h"
+#include "tools/palette.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+using namespace board;
+
+class BoardPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        green = new QImage(installedPicture(QStringLiteral("groen_leger/yambo_1.bmp")).convertToFormat(QImage::Format_RGB32));
+        brown = new QImage(installedPicture(QStringLiteral("bruin_leger/yambo_2.bmp")).convertToFormat(QImage::Format_RGB32));
+    }
+    static void TearDownTestSuite()
+    {
+        delete green;
+        delete brown;
+    }
+    static QImage* green;
+    static QImage* brown;
+};
+QImage* BoardPictures::green = nullptr;
+QImage* BoardPictures::brown = nullptr;
+
+// The pixel under a twips point of the picture.
+QColor at(const QImage& image, double x, double y)
+{
+    return image.pixelColor(static_cast<int>(std::floor(x / 15.0)), static_cast<int>(std::floor(y / 15.0)));
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
+
+// Every place a vehicle can stand on a road square lies on the square's tile, in both views:
+// the pixel under the centre of the piece place is the road-tile colour.
+TEST_F(BoardPictures, EveryPiecePlaceLiesOnItsRoadTileInBothViews)
+{
+    ASSERT_FALSE(green->isNull());
+    ASSERT_FALSE(brown->isNull());
+    for (int s = BordVakMin; s <= BordVakMax; ++s) {
+        for (int column : {ColumnHorizontal, ColumnVertical}) {
+            if (VakX(s, column) < 0)
+                continue;
+            const Size size = column == ColumnVertical ? VerticalPiece : HorizontalPiece;
+            const Point place{double(VakX(s, column)), double(VakY(s, column))};
+            const Point turned = placeInView(Rebellen, place, size);
+            EXPECT_TRUE(near(at(*green, place.x + size.width / 2, place.y + size.height / 2), art::RoadTile))
+                << "square " << s << " column " << column << " (green)";
+            EXPECT_TRUE(near(at(*brown, turned.x + size.width / 2, turned.y + size.height / 2), art::RoadTile))
+                << "square " << s << " column " << column << " (brown)";
+        }
+    }
+}
+
+// The army-2 board is the army-1 board turned by 180 degrees; only the text and the symbols
+// that stay upright differ, inside their own boxes, where they are drawn upright again.
+TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
+{
+    ASSERT_TRUE(art::loadFonts());
+    const std::vector<QRect> boxes = art::drawBoards().textBoxes;
+    ASSERT_FALSE(boxes.empty());
+    const QImage turned = green->mirrored(true, true);
+    QImage outside(green->size(), QImage::Format_Mono);
+    outside.fill(1);
+    for (const QRect& box : boxes)
+        for (int y = std::max(0, box.top()); y <= std::min(green->height() - 1, box.bottom()); ++y)
+            for (int x = std::max(0, box.left()); x <= std::min(green->width() - 1, box.right()); ++x)
+                outside.setPixel(green->width() - 1 - x, green->height() - 1 - y, 0);
+    int differing = 0;
+    for (int y = 0; y < turned.height(); ++y)
+        for (int x = 0; x < turned.width(); ++x)
+            if (outside.pixelIndex(x, y) && turned.pixel(x, y) != brown->pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+
+    // Inside the boxes the brown board's ink (where it differs from the turned plain board)
+    // matches the green board's ink upright, not turned.
+    const art::BoardPictures drawn = art::drawBoards();
+    const QImage turnedBase = drawn.base.mirrored(true, true);
+    int upright = 0, turnedOver = 0;
+    for (const QRect& box : boxes) {
+        const QRect turnedBox(green->width() - 1 - box.right(), green->height() - 1 - box.bottom(), box.width(), box.height());
+        for (int dy = 0; dy < box.height(); ++dy)
+            for (int dx = 0; dx < box.width(); ++dx) {
+                const QPoint g = box.topLeft() + QPoint(dx, dy);
+                const QPoint gTurned = box.bottomRight() - QPoint(dx, dy);
+                const QPoint b = turnedBox.topLeft() + QPoint(dx, dy);
+                if (!green->rect().contains(g) || !green->rect().contains(gTurned) || !brown->rect().contains(b))
+                    continue;
+                const bool brownInk = drawn.brown.pixel(b) != turnedBase.pixel(b);
+                upright += brownInk == (drawn.green.pixel(g) != drawn.base.pixel(g)) ? 1 : 0;
+                turnedOver += brownInk == (drawn.green.pixel(gTurned) != drawn.base.pixel(gTurned)) ? 1 : 0;
+            }
+    }
+    EXPECT_GT(upright, turnedOver + turnedOver / 10);
+}
+
+// Where the window's fixed panels stand, in either view, the board is plain.
+TEST_F(BoardPictures, PlainUnderTheFixedPanelsInBothViews)
+{
+    for (const Rect& panel : art::layout::FixedPanels) {
+        const double cx = (panel.left + panel.right) / 2, cy = (panel.top + panel.bottom) / 2;
+        EXPECT_TRUE(near(at(*green, cx, cy), art::Plain)) << panel.left << ',' << panel.top;
+        EXPECT_TRUE(near(at(*brown, cx, cy), art::Plain)) << panel.left << ',' << panel.top;
+    }
+}
+
+// The flag strips lie exactly under the flag covers: the cover's corners are on the strip, and
+// just outside the strip's far end the board shows no strip any more.
+TEST_F(BoardPictures, FlagStripsLieUnderTheFlagCovers)
+{
+    for (const Rect& strip : {art::layout::FlagStrip1, art::layout::FlagStrip2}) {
+        const QColor inside = at(*green, strip.left + 60, strip.top + 60);
+        EXPECT_TRUE(near(inside, art::Cream)) << strip.left;
+        EXPECT_TRUE(near(at(*green, strip.right - 60, strip.bottom - 60), art::Cream)) << strip.left;
+    }
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "tools/board_drawing.h"
+
+#include "board/board_geometry.h"
+#include "board/board_graph.h"
+#include "board/mirror.h"
+#include "tools/board_layout.h"
+#include "tools/palette.h"
+
+#include <QPainterPath>
+#include <cmath>
+
+namespace art::boarddraw {
+namespace {
+
+using namespace board;
+
+constexpr double W = SpeelveldBreedte;
+constexpr double H = SpeelveldHoogte;
+
+QPointF centreOf(int s)
+{
+    return toQt(squareRect(s)).center();
+}
+
+// The sea: a band along the top and the bottom edge (the coast roads run along them) and a bay
+// round each prison island.
+QPainterPath seaPath()
+{
+    QPainterPath sea;
+    sea.addRect(QRectF(-100, -100, W + 200, 640));
+    sea.addRect(QRectF(-100, 12330, W + 200, 1000));
+    QPainterPath bays;
+    bays.addRoundedRect(QRectF(700, -600, 3700, 3950), 900, 900);
+    bays.addRoundedRect(QRectF(20950, 9250, 3900, 4500), 900, 900);
+    return sea.united(bays).simplified();
+}
+
+QRectF grown(const QRectF& r, double by)
+{
+    return r.adjusted(-by, -by, by, by);
+}
+
+void roadBetween(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(a, b);
+}
+
+// A road over water: a causeway with railings.
+void causeway(QPainter& p, QPointF a, QPointF b)
+{
+    roadBetween(p, a, b, 520, ConcreteDark);
+    roadBetween(p, a, b, 380, RoadBed);
+}
+
+void jumpRoute(QPainter& p, const JumpLink& link, Uprights& uprights)
+{
+    const QPointF a = centreOf(link.a);
+    const QPointF b = centreOf(link.b);
+    const QPointF mid = (a + b) / 2.0;
+    const bool harbour = contains(Haven, link.a);
+    const bool airport = contains(Luchthaven, link.a);
+    if (harbour) {
+        // A ferry line: a channel of sea with a dark blue dashed line, an anchor halfway.
+        roadBetween(p, a, b, 300, SeaDark);
+        roadBetween(p, a, b, 220, Sea);
+        QPen pen(HarbourRoute, 60, Qt::DashLine, Qt::FlatCap);
+        pen.setDashPattern({4, 3});
+        p.setPen(pen);
+        p.drawLine(a, b);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 230));
+        p.drawEllipse(mid, 260, 260);
+        uprights.push_back(uprightSymbol(mid, 380, drawAnchor));
+    } else if (airport) {
+        // An air lane: a white dashed line with a thin blue edge, a plane halfway.
+        roadBetween(p, a, b, 130, QColor(0x3a, 0x6a, 0xb0, 200));
+        QPen pen(AirRoute, 80, Qt::DashLine, Qt::FlatCap);
+        pen.setDashPattern({2.5, 2});
+        p.setPen(pen);
+        p.drawLine(a, b);
+        const double angle = std::atan2(b.y() - a.y(), b.x() - a.x()) * 180.0 / M_PI;
+        drawPlane(p, mid, 520, angle);
+    } else {
+        // A land link: a dark red track of short dashes with a star halfway.
+        roadBetween(p, a, b, 150, QColor(0xf4, 0xe8, 0xc8, 200));
+        QPen pen(LandRoute, 90, Qt::DashLine, Qt::RoundCap);
+        pen.setDashPattern({0.6, 1.6});
+        p.setPen(pen);
+        p.drawLine(a, b);
+        drawStar(p, mid, 380, LandRoute);
+    }
+}
+
+} // namespace
+
+QRectF piecePlace(int s, int column)
+{
+    const qint16 x = VakX(s, column);
+    const qint16 y = VakY(s, column);
+    if (x < 0 || y < 0 || !isRoadSquare(s))
+        return {};
+    const Size size = column == ColumnVertical ? VerticalPiece : HorizontalPiece;
+    return QRectF(x, y, size.width, size.height);
+}
+
+QRectF freeCorner(int s)
+{
+    const QRectF block = toQt(squareRect(s));
+    const QRectF lying = piecePlace(s, ColumnHorizontal);
+    const QRectF standing = piecePlace(s, ColumnVertical);
+    if (block.width() < 700 || block.height() < 700)
+        return {};
+    double left = block.left(), right = block.right(), top = block.top(), bottom = block.bottom();
+    if (!standing.isEmpty()) {
+        // Keep the wider side of the block beside the standing piece.
+        if (standing.left() - block.left() > block.right() - standing.right())
+            right = standing.left();
+        else
+            left = standing.right();
+    }
+    if (!lying.isEmpty()) {
+        if (lying.top() - block.top() > block.bottom() - lying.bottom())
+            bottom = lying.top();
+        else
+            top = lying.bottom();
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void drawGround(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, W, H), Land);
+    // Soft patches of darker grass, the same on every build.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(LandDark.red(), LandDark.green(), LandDark.blue(), 110));
+    for (int i = 0; i < 60; ++i) {
+        const double x = std::fmod(i * 4231.7 + 900, W);
+        const double y = std::fmod(i * 2713.3 + 400, H);
+        p.drawEllipse(QPointF(x, y), 500 + (i * 137) % 700, 260 + (i * 89) % 400);
+    }
+    const QPainterPath sea = seaPath();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Beach, 420, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(sea);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Sea);
+    p.drawPath(sea);
+    // Waves.
+    p.setPen(QPen(QColor(255, 255, 255, 90), 45, Qt::SolidLine, Qt::RoundCap));
+    p.setClipPath(sea);
+    for (int i = 0; i < 90; ++i) {
+        const double x = std::fmod(i * 1733.1, W);
+        const double y = std::fmod(i * 977.7, H);
+        p.drawArc(QRectF(x, y, 360, 160), 20 * 16, 140 * 16);
+    }
+    p.setClipping(false);
+}
+
+void drawAmbushZones(QPainter& p)
+{
+    for (Leger army : {Geregeld, Rebellen}) {
+        QPainterPath outline;
+        for (Vak s : armySquares(army).ambushZone) {
+            QPainterPath part;
+            part.addRoundedRect(grown(toQt(squareRect(s)), 190), 200, 200);
+            outline = outline.united(part);
+        }
+        const ArmyColours colours = armyColours(army);
+        p.setBrush(colours.tint);
+        QPen pen(colours.body, 35, Qt::DashLine);
+        pen.setDashPattern({4, 3});
+        p.setPen(pen);
+        p.drawPath(outline);
+    }
+}
+
+void drawRoads(QPainter& p, Uprights& uprights)
+{
+    // Road beds of every ordinary link, camps, HQs and islands included.
+    for (int s = BordVakMin; s <= Eiland2; ++s) {
+        for (int k = 0; k < LinkSlots; ++k) {
+            const Vak t = VakBuur(s, k);
+            if (t <= s || t > Eiland2 || BuurRichting(s, k) == Sprong)
+                continue;
+            const QPointF a = centreOf(s);
+            const QPointF b = centreOf(t);
+            if (t == Eiland1 || t == Eiland2 || s == Eiland1 || s == Eiland2)
+                causeway(p, a, b);
+            else
+                roadBetween(p, a, b, 360, RoadBed);
+        }
+    }
+    for (const JumpLink& link : SprongVerbinding)
+        jumpRoute(p, link, uprights);
+}
+
+void drawPlainPanels(QPainter& p)
+{
+    // Under every fixed panel and under its place on the turned board, so that the turned board
+    // is plain there as well; and the full height of the left and right edge.
+    QPainterPath area;
+    auto add = [&area](const QRectF& r) {
+        QPainterPath part;
+        part.addRect(r);
+        area = area.united(part);
+    };
+    for (const Rect& panel : layout::FixedPanels) {
+        add(toQt(panel));
+        const Point turned = mirrorPicture({panel.left, panel.top}, {panel.right - panel.left, panel.bottom - panel.top});
+        add(QRectF(turned.x, turned.y, panel.right - panel.left, panel.bottom - panel.top));
+    }
+    add(toQt(layout::TurnPanel));
+    add(QRectF(0, 0, 1095, H));
+    add(QRectF(W - 1095, 0, 1095, H));
+    p.setPen(QPen(TileEdge, 40));
+    p.setBrush(Plain);
+    p.drawPath(area);
+}
+
+} // namespace art::boarddraw
