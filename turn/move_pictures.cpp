@@ -1,0 +1,88 @@
+#include "turn/move_pictures.h"
+
+#include "app/controls.h"
+#include "app/picture.h"
+#include "app/twips.h"
+#include "board/board_views.h"
+#include "board/counters_view.h"
+#include "board/game_state.h"
+#include "board/mirror.h"
+
+#include <QGroupBox>
+
+using namespace board;
+
+namespace {
+
+std::array<Picture*, 5>& ownMines(Controls& ui, Leger owner)
+{
+    return isArmyOne(owner) ? ui.Mijn_1 : ui.Mijn_2;
+}
+
+} // namespace
+
+turn::PicturePlace MovePictures::vehiclePlace(Leger army, int veh) const
+{
+    const twips::Rect shown = twips::geometry(ui_.Voertuig(army).at(std::size_t(veh)));
+    const Size size{shown.width, shown.height};
+    return {placeInView(state_.ZichtLeger, Point{shown.left, shown.top}, size), size};
+}
+
+void MovePictures::setVehiclePicture(Leger army, int veh, const QString& name)
+{
+    Picture* picture = ui_.Voertuig(army).at(std::size_t(veh));
+    picture->Tag = name;
+    board_view::loadViewPicture(picture, state_.ZichtLeger, name + QStringLiteral(".gif"));
+}
+
+void MovePictures::placeVehicle(Leger army, int veh, turn::PicturePlace place)
+{
+    board_view::placePicture(ui_.Voertuig(army).at(std::size_t(veh)), state_.ZichtLeger, place.at, place.size);
+}
+
+void MovePictures::resizeVehicle(Leger army, int veh, Size size)
+{
+    twips::resize(ui_.Voertuig(army).at(std::size_t(veh)), size.width, size.height);
+}
+
+void MovePictures::vehicleToStock(Leger army, int veh, bool inStockFrame, Point place)
+{
+    Picture* picture = ui_.Voertuig(army).at(std::size_t(veh));
+    const bool visible = picture->isVisibleTo(picture->parentWidget());
+    if (inStockFrame) {
+        if (picture->parentWidget() != ui_.Stock) {
+            picture->setParent(ui_.Stock);
+            picture->raise();
+        }
+    } else {
+        board_view::putOnBoard(ui_, picture);
+    }
+    twips::place(picture, place.x, place.y, HorizontalPiece.width, HorizontalPiece.height);
+    picture->setVisible(visible);
+}
+
+void MovePictures::placeMine(Leger owner, int i, turn::PicturePlace place)
+{
+    board_view::placePicture(ownMines(ui_, owner).at(std::size_t(i)), state_.ZichtLeger, place.at, place.size);
+}
+
+void MovePictures::setMinePicture(Leger owner, int i, const QString& file)
+{
+    board_view::loadViewPicture(ownMines(ui_, owner).at(std::size_t(i)), state_.ZichtLeger, file);
+}
+
+void MovePictures::setMineVisible(Leger owner, int i, bool visible)
+{
+    ownMines(ui_, owner).at(std::size_t(i))->setVisible(visible);
+}
+
+void MovePictures::showCapturedMine(Leger captor, int i)
+{
+    (isArmyOne(captor) ? ui_.Mijn_1_2 : ui_.Mijn_2_1).at(std::size_t(i))->setVisible(true);
+}
+
+void MovePictures::countersChanged(Leger army)
+{
+    counters_view::Toon_Kompagnies(ui_, state_, army);
+    counters_view::Toon_Vlagdekking(ui_, state_, army);
+}
