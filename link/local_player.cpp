@@ -119,7 +119,12 @@ void NameBox::User_Name_KeyPress(qint16& KeyAscii)
 {
     if (KeyAscii == Enter) {
         ui_.frExtern->setEnabled(true);
+        committed_ = false;
         ui_.Cmd_AddFolder->setFocus();
+        // In a window that is not the active one the focus moves without telling the box; the
+        // name is committed all the same, or the name prompt would never end.
+        if (!committed_)
+            User_Name_LostFocus();
         return;
     }
     if (!player_names::nameKeyAccepted(KeyAscii))
@@ -135,6 +140,7 @@ void NameBox::showCurrentName()
 void NameBox::User_Name_LostFocus()
 {
     Global& g = global();
+    committed_ = true;
     const QString t = ui_.User_Name->text();
     if (t.isEmpty()) {
         showCurrentName();

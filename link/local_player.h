@@ -35,4 +35,5 @@ private:
 
     Controls& ui_;
     Sound& sound_;
+    bool committed_ = false;
 };

@@ -125,3 +125,16 @@ TEST_F(NameBoxTest, KeysOutsideTheRuleTypeNothing)
     box->insert(QStringLiteral("x/y"));
     EXPECT_EQ(box->text(), QStringLiteral("bcde-."));
 }
+
+TEST_F(NameBoxTest, EnterCommitsAlsoInAWindowThatIsNotActive)
+{
+    // A second window that never became active: moving the focus there tells nobody.
+    Hoofdvenster other;
+    global().LocalUser.clear();
+    other.ui.frLokaal->setEnabled(true);
+    other.ui.User_Name->setText(QString());
+    QTest::keyClicks(other.ui.User_Name, QStringLiteral("Els"));
+    QTest::keyClick(other.ui.User_Name, Qt::Key_Return);
+    EXPECT_EQ(global().LocalUser, QStringLiteral("Els"));
+    EXPECT_TRUE(other.ui.frExtern->isEnabled());
+}
