@@ -91,6 +91,33 @@ TEST(Move, AnEmptyGeniePicksUpAMineOfEitherArmy)
     }
 }
 
+// A pick-up asked of a vehicle that cannot take the mine (not a genie, or a genie already
+// loaded), or where no mine lies, moves the vehicle as a plain move: its name keeps its cargo
+// and no mine changes.
+TEST(Move, APickUpThatCannotHappenIsAPlainMove)
+{
+    const struct {
+        int veh;
+        bool loaded;
+    } cases[] = {{0, false}, {6, false}, {8, true}, {9, false}};
+    for (const auto& c : cases) {
+        Board b;
+        b.put(G, c.veh, 4, Oost, 1);
+        if (c.loaded)
+            b.carryMine(G, c.veh, R, 3);
+        const QString cargoBefore = b.s.Tag(G, c.veh).chopped(1);
+        const GameState before = b.s;
+        b.r.MijnOppikken = true;
+        b.r.Direct = Oost;
+        move(b, G, c.veh, 4, 5);
+        EXPECT_EQ(b.s.Tag(G, c.veh), cargoBefore + u'o') << c.veh;
+        EXPECT_EQ(b.s.MijnGer, before.MijnGer);
+        EXPECT_EQ(b.s.MijnReb, before.MijnReb);
+        EXPECT_FALSE(b.r.MijnOppikken);
+        b.expectSound();
+    }
+}
+
 TEST(Move, AGenieBringsItsMineHomeOrCapturesTheEnemys)
 {
     const struct {
