@@ -259,23 +259,30 @@ void putOnBoard(Controls& ui, Picture* vehicle)
     vehicle->setVisible(visible);
 }
 
+void moveOutOfPlay(Controls& ui, Picture* vehicle, bool inStockFrame, Point place)
+{
+    const bool visible = vehicle->isVisibleTo(vehicle->parentWidget());
+    if (inStockFrame) {
+        if (vehicle->parentWidget() != ui.Stock) {
+            vehicle->setParent(ui.Stock);
+            vehicle->raise();
+        }
+    } else {
+        putOnBoard(ui, vehicle);
+    }
+    twips::place(vehicle, place.x, place.y, HorizontalPiece.width, HorizontalPiece.height);
+    vehicle->setVisible(visible);
+}
+
 void putOutOfPlay(Controls& ui, Leger zicht, Leger army, int veh)
 {
-    Picture* pic = ui.Voertuig(army)[veh];
-    const bool visible = pic->isVisibleTo(pic->parentWidget());
     const Twips top = StockTop + StockStep * veh;
     if (army == shownArmy(zicht)) {
-        if (pic->parentWidget() != ui.Stock) {
-            pic->setParent(ui.Stock);
-            pic->raise();
-        }
-        twips::move(pic, StockLeft, top);
+        moveOutOfPlay(ui, ui.Voertuig(army)[veh], true, {StockLeft, top});
     } else {
-        putOnBoard(ui, pic);
         const twips::Rect stock = twips::geometry(ui.Stock);
-        twips::move(pic, stock.left + StockLeft, stock.top + top);
+        moveOutOfPlay(ui, ui.Voertuig(army)[veh], false, {stock.left + StockLeft, stock.top + top});
     }
-    pic->setVisible(visible);
 }
 
 void Toon_Speelveld_Groen(Controls& ui, GameState& state)

@@ -59,6 +59,9 @@ bool placeLaidMine(Picture* mine, Leger zicht, Leger army, Vak s);
 // coordinates, the same in both views); those of the army not shown stand on the window under
 // the frame, at Left 120, Top 1095 + 480 * veh, so they are not seen.
 void putOutOfPlay(Controls& ui, Leger zicht, Leger army, int veh);
+// A vehicle picture out of play at `place`, 750 x 330: inside the Stock frame (frame
+// coordinates) or on the window (window coordinates, never turned). Keeps its visibility.
+void moveOutOfPlay(Controls& ui, Picture* vehicle, bool inStockFrame, Point place);
 // Puts a vehicle picture that may stand in the Stock frame back on the board, among the
 // pieces (above the mines, under the red and blue frames). Keeps its visibility.
 void putOnBoard(Controls& ui, Picture* vehicle);
