@@ -211,3 +211,18 @@ TEST(BoardViewPlacement, PicturesAreTurnedWithTheirOwnSize)
         EXPECT_EQ(twips::geometry(&w), c.at) << c.view << " " << c.width << "x" << c.height;
     }
 }
+
+// A saved game is outside input: a picture name that is no name of that vehicle never names a
+// file, and a fourth vehicle in an HQ finds no slot instead of writing past the table.
+TEST_F(BoardViews, ADamagedSavedGameNamesNoOtherFileAndOverfillsNoHQ)
+{
+    state.Tag(Geregeld, 0) = QStringLiteral("../../kompas/raya_01");
+    state.Tag(Rebellen, 3) = QStringLiteral("tank_2_0_w");
+    for (int v : {0, 1, 2, 6})
+        state.VehPos(Geregeld, v) = HQ1;
+    ASSERT_NO_THROW(board_view::Toon_Speelveld_Bruin(ui, state));
+    EXPECT_EQ(ui.Voertuig_1[0]->picturePath(), QStringLiteral("bruin/tank_1_0_o.gif"));
+    EXPECT_EQ(ui.Voertuig_2[3]->picturePath(), QStringLiteral("bruin/infanterie_2_0_0_o.gif"));
+    EXPECT_EQ(state.HQAantal(Geregeld), 3);
+    EXPECT_EQ(rect(ui.Voertuig_1[2]), rect(W - 4630 - 750, H - 6620 - 330, 750, 330));
+}
