@@ -8,6 +8,7 @@
 #include "temp_settings.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,9 @@ protected:
             messageTexts.push_back(text);
             return platform::MsgResult::Ok;
         });
+        // The player frames as the window's layout shows them at start-up.
+        window->ui.frLokaal->show();
+        window->ui.frExtern->show();
         window->resize(1200, 800);
         window->show();
         window->activateWindow();
