@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/position.h"
+#include "tools/fonts.h"
 
 #include <QColor>
 #include <QPainter>
@@ -28,13 +29,17 @@ QRectF freeCorner(int s);
 
 // Text and symbols that must stand upright in both views: drawn last, and drawn again upright
 // inside the same box on the turned board.
+// An item may belong to one view only: the legend in the free corner of each view.
+enum class Views { Both, GreenOnly, BrownOnly };
 struct Upright {
     QRectF box;                            // twips, army-1 view
     std::function<void(QPainter&)> draw;   // draws inside box, in twips of the army-1 view
+    Views views = Views::Both;
 };
 using Uprights = std::vector<Upright>;
 
-Upright uprightText(const QRectF& box, const QString& text, double pixelSize, const QColor& colour, bool bold);
+Upright uprightText(const QRectF& box, const QString& text, double pixelSize, const QColor& colour, bool bold,
+                    int flags = Qt::AlignCenter, Face face = Face::Sans);
 Upright uprightSymbol(QPointF centre, double size, std::function<void(QPainter&, QPointF, double)> symbol);
 
 void drawGround(QPainter& p);                    // land, sea, beaches
@@ -43,6 +48,7 @@ void drawRoads(QPainter& p, Uprights& uprights); // road bed between squares, ju
 void drawPlaces(QPainter& p, Uprights& uprights);   // camps, HQs, islands, flag strips
 void drawSquares(QPainter& p, Uprights& uprights);  // the squares with their numbers and symbols
 void drawPlainPanels(QPainter& p);               // plain ground under the fixed panels
+void drawLegend(Uprights& uprights);             // what the symbols mean, in a free corner of each view
 
 // Symbols, centred on a point, size in twips.
 void drawAnchor(QPainter& p, QPointF centre, double size);

@@ -5,6 +5,7 @@
 #include "board/mirror.h"
 #include "tools/board_layout.h"
 #include "tools/palette.h"
+#include "tools/window_pictures.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -53,11 +54,32 @@ void causeway(QPainter& p, QPointF a, QPointF b)
     roadBetween(p, a, b, 380, RoadBed);
 }
 
-void jumpRoute(QPainter& p, const JumpLink& link, Uprights& uprights)
+// The point of the route between a and b nearest its middle where a symbol of the given size
+// covers no square, not the turn panel and no symbol placed before (taken); the symbol's room is
+// added to taken.
+QPointF clearPointOnRoute(QPointF a, QPointF b, double size, std::vector<QRectF>& taken)
+{
+    for (double t : {0.5, 0.45, 0.55, 0.4, 0.6, 0.35, 0.65, 0.3, 0.7}) {
+        const QPointF at = a + (b - a) * t;
+        const QRectF room(at - QPointF(size / 2, size / 2), QSizeF(size, size));
+        bool clear = !room.intersects(toQt(layout::TurnPanel));
+        for (int s = BordVakMin; s <= Eiland2 && clear; ++s)
+            clear = !room.intersects(toQt(squareRect(s)));
+        for (const QRectF& other : taken)
+            clear = clear && !room.intersects(other);
+        if (clear) {
+            taken.push_back(room);
+            return at;
+        }
+    }
+    return (a + b) / 2.0;
+}
+
+void jumpRoute(QPainter& p, const JumpLink& link, Uprights& uprights, std::vector<QRectF>& taken)
 {
     const QPointF a = centreOf(link.a);
     const QPointF b = centreOf(link.b);
-    const QPointF mid = (a + b) / 2.0;
+    const QPointF mid = clearPointOnRoute(a, b, 560, taken);
     const bool harbour = contains(Haven, link.a);
     const bool airport = contains(Luchthaven, link.a);
     if (harbour) {
@@ -191,8 +213,9 @@ void drawRoads(QPainter& p, Uprights& uprights)
                 roadBetween(p, a, b, 360, RoadBed);
         }
     }
+    std::vector<QRectF> taken;
     for (const JumpLink& link : SprongVerbinding)
-        jumpRoute(p, link, uprights);
+        jumpRoute(p, link, uprights, taken);
 }
 
 void drawPlainPanels(QPainter& p)
@@ -216,6 +239,8 @@ void drawPlainPanels(QPainter& p)
     p.setPen(QPen(TileEdge, 40));
     p.setBrush(Plain);
     p.drawPath(area);
+    // Under the turn panel, seen only when the panel is away: the compass.
+    drawCompassRose(p, toQt(layout::TurnPanel).center(), 850, QColor(0xc8, 0xb8, 0x90), QColor(0x8a, 0x7a, 0x58));
 }
 
 } // namespace art::boarddraw

@@ -37,6 +37,8 @@ void drawUprights(QImage& image, const std::vector<Upright>& uprights, bool brow
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Upright& item : uprights) {
+        if (item.views == (brown ? boarddraw::Views::GreenOnly : boarddraw::Views::BrownOnly))
+            continue;
         const QRect green = pixelBox(item.box);
         p.resetTransform();
         p.setClipRect(brown ? turned(green) : green);
@@ -73,6 +75,7 @@ BoardPictures drawBoards()
         boarddraw::drawSquares(p, uprights);
         boarddraw::drawPlainPanels(p);
     }
+    boarddraw::drawLegend(uprights);
     BoardPictures boards;
     boards.base = base;
     boards.green = base;

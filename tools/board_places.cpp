@@ -57,7 +57,10 @@ void camp(QPainter& p, Leger army, Uprights& uprights)
         p.setBrush(armyColours(otherArmy(army)).light);
         p.drawRect(QRectF(held.x, held.y, DepotMine.width, DepotMine.height));
     }
-    const QRectF title = army == Geregeld ? QRectF(3420, 7700, 1300, 330) : QRectF(20400, 4900, 1500, 280);
+    // The name where no piece, box or strip lies: beside army 1's flag strip, in the corner
+    // before army 2's company box.
+    const QRectF title = army == Geregeld ? QRectF(layout::FlagStrip1.right + 70, area.top() + 70, 1300, 330)
+                                          : QRectF(area.left() + 85, area.top() + 180, 900, 330);
     uprights.push_back(uprightText(title, QStringLiteral("KAMP"), 17, colours.dark, true));
 }
 

@@ -74,12 +74,13 @@ void outposts(Uprights& uprights)
 
 } // namespace
 
-Upright uprightText(const QRectF& box, const QString& text, double pixelSize, const QColor& colour, bool bold)
+Upright uprightText(const QRectF& box, const QString& text, double pixelSize, const QColor& colour, bool bold, int flags,
+                    Face face)
 {
-    return {box, [box, text, pixelSize, colour, bold](QPainter& p) {
+    return {box, [box, text, pixelSize, colour, bold, flags, face](QPainter& p) {
                 p.setPen(colour);
-                p.setFont(font(Face::Sans, pixelSize * 15.0, bold));
-                p.drawText(box, Qt::AlignCenter, text);
+                p.setFont(font(face, pixelSize * 15.0, bold));
+                p.drawText(box, flags, text);
             }};
 }
 

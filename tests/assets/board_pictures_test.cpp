@@ -86,8 +86,9 @@ TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
                 ++differing;
     EXPECT_EQ(differing, 0);
 
-    // Inside the boxes the brown board's ink (where it differs from the turned plain board)
-    // matches the green board's ink upright, not turned.
+    // Inside the boxes, where the brown board has ink (it differs from the turned plain board),
+    // the green board has ink at the same place of the upright box more often than at the
+    // place of the turned box.
     const art::BoardPictures drawn = art::drawBoards();
     const QImage turnedBase = drawn.base.mirrored(true, true);
     int upright = 0, turnedOver = 0;
@@ -100,12 +101,13 @@ TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
                 const QPoint b = turnedBox.topLeft() + QPoint(dx, dy);
                 if (!green->rect().contains(g) || !green->rect().contains(gTurned) || !brown->rect().contains(b))
                     continue;
-                const bool brownInk = drawn.brown.pixel(b) != turnedBase.pixel(b);
-                upright += brownInk == (drawn.green.pixel(g) != drawn.base.pixel(g)) ? 1 : 0;
-                turnedOver += brownInk == (drawn.green.pixel(gTurned) != drawn.base.pixel(gTurned)) ? 1 : 0;
+                if (drawn.brown.pixel(b) == turnedBase.pixel(b))
+                    continue;
+                upright += drawn.green.pixel(g) != drawn.base.pixel(g) ? 1 : 0;
+                turnedOver += drawn.green.pixel(gTurned) != drawn.base.pixel(gTurned) ? 1 : 0;
             }
     }
-    EXPECT_GT(upright, turnedOver + turnedOver / 10);
+    EXPECT_GT(upright, turnedOver + turnedOver / 4) << upright << " " << turnedOver;
 }
 
 // Where the window's fixed panels stand, in either view, the board is plain.
