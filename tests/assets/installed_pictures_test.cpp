@@ -1,5 +1,7 @@
 #include "tests/assets/installed_data.h"
 
+#include "board/vehicle_tag.h"
+
 #include <QColor>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -48,6 +50,41 @@ TEST(InstalledPictures, EveryVehiclePictureNameExistsInBothFoldersAtItsSize)
             }
         }
     }
+}
+
+// Every name the game's own check lets through for a vehicle (the names it loads, from its own
+// moves or from the other copy) has its picture: try every name of the Tag's shape with one
+// digit per field.
+TEST(InstalledPictures, EveryNameTheGameAcceptsHasAPicture)
+{
+    const QStringList words{QStringLiteral("tank"), QStringLiteral("kanon"), QStringLiteral("infanterie"),
+                            QStringLiteral("commando"), QStringLiteral("genie"), QStringLiteral("jeep")};
+    QStringList accepted;
+    for (int army = 1; army <= 2; ++army) {
+        for (int veh = 0; veh <= 10; ++veh) {
+            for (const QString& word : words) {
+                for (int companies = 0; companies <= 9; ++companies) {
+                    for (int cargo = -1; cargo <= 9; ++cargo) {
+                        for (QChar heading : QStringLiteral("nozw")) {
+                            QString name = QStringLiteral("%1_%2_%3_").arg(word).arg(army).arg(companies);
+                            if (cargo >= 0)
+                                name += QStringLiteral("%1_").arg(cargo);
+                            name += heading;
+                            if (!board::isValidTag(name, veh, static_cast<board::Leger>(army)))
+                                continue;
+                            accepted << name;
+                            for (const QString& view : Views)
+                                EXPECT_TRUE(installedData().exists(view + QLatin1Char('/') + name + QStringLiteral(".gif")))
+                                    << qPrintable(view + QLatin1Char('/') + name);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The check really ran over the names of the game: a full jeep, a genie with an enemy mine.
+    EXPECT_TRUE(accepted.contains(QStringLiteral("jeep_2_3_o")));
+    EXPECT_TRUE(accepted.contains(QStringLiteral("genie_1_2_2_z")));
 }
 
 // A vehicle's nose is its light-coloured wedge: in the green folder n points up and o right, in
