@@ -53,26 +53,25 @@ MineRows mineRows(Controls& ui, Leger a)
     return {ui.Mijn_2, ui.Mijn_1_2, ui.Mijn_2_1};
 }
 
-void placePanel(QWidget* w, Paneel p, Leger zicht)
+QWidget* panelWidget(Controls& ui, Paneel p)
 {
-    const Point at = panelPlace(p, zicht);
-    twips::move(w, at.x, at.y);
+    switch (p) {
+    case Paneel::frDices: return ui.frDices;
+    case Paneel::msgBoard: return ui.msgBoard;
+    case Paneel::KampComp0: return ui.KampComp[0];
+    case Paneel::KampComp1: return ui.KampComp[1];
+    case Paneel::Gevang_1: return ui.Gevang_1;
+    case Paneel::Gevang_2: return ui.Gevang_2;
+    case Paneel::Vlagdekking_1: return ui.Vlagdekking_1;
+    case Paneel::Vlagdekking_2: return ui.Vlagdekking_2;
+    }
+    return nullptr;
 }
 
 void placePanels(Controls& ui, Leger zicht, std::initializer_list<Paneel> panels)
 {
-    for (Paneel p : panels) {
-        switch (p) {
-        case Paneel::frDices: placePanel(ui.frDices, p, zicht); break;
-        case Paneel::msgBoard: placePanel(ui.msgBoard, p, zicht); break;
-        case Paneel::KampComp0: placePanel(ui.KampComp[0], p, zicht); break;
-        case Paneel::KampComp1: placePanel(ui.KampComp[1], p, zicht); break;
-        case Paneel::Gevang_1: placePanel(ui.Gevang_1, p, zicht); break;
-        case Paneel::Gevang_2: placePanel(ui.Gevang_2, p, zicht); break;
-        case Paneel::Vlagdekking_1: placePanel(ui.Vlagdekking_1, p, zicht); break;
-        case Paneel::Vlagdekking_2: placePanel(ui.Vlagdekking_2, p, zicht); break;
-        }
-    }
+    for (Paneel p : panels)
+        placePanel(ui, p, zicht);
 }
 
 // Army a's mines: each at its depot place, shown where the state says it lies; a laid mine
@@ -202,6 +201,12 @@ void placePicture(QWidget* w, Leger zicht, Point p, Size s)
 void placePicture(QWidget* w, Leger zicht, Twips x, Twips y, Twips width, Twips height)
 {
     placePicture(w, zicht, Point{x, y}, Size{width, height});
+}
+
+void placePanel(Controls& ui, Paneel p, Leger zicht)
+{
+    const Point at = panelPlace(p, zicht);
+    twips::move(panelWidget(ui, p), at.x, at.y);
 }
 
 void placeOnSquare(Picture* vehicle, Leger zicht, Vak s, Richting r)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/panel_places.h"
 #include "board/position.h"
 #include "board/squares.h"
 
@@ -52,6 +53,10 @@ void placeInDepot(Picture* mine, Leger zicht, Point depot);
 // style ("mijn_1_l.gif" 330 x 750, "mijn_1_u.gif" 750 x 330, "mijn_1_r.gif" 330 x 750). Returns
 // false and leaves the picture alone when s takes no mine.
 bool placeLaidMine(Picture* mine, Leger zicht, Leger army, Vak s);
+
+// Puts the panel p (the turn panel, the message board, a camp company box, a prisoner box or a
+// flag cover) at its place in the view of army zicht; its size stays.
+void placePanel(Controls& ui, board::Paneel p, Leger zicht);
 
 // ---- Vehicles out of play ----
 

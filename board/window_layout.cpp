@@ -104,43 +104,6 @@ void placeCardBoxes(Controls& ui)
     twips::place(ui.cmd_Info, 256, 1232, 1500, 375);
 }
 
-void placeStartVehicles(Controls& ui, const GameState& state, Leger a)
-{
-    const Leger zicht = state.ZichtLeger;
-    for (int v = 0; v < VehicleCount; ++v) {
-        Picture* pic = ui.Voertuig(a)[v];
-        pic->Tag = Maak_Voertuig_Tag(qint16(v), a, 0, 0, newGameHeading(a, v));
-        twips::resize(pic, HorizontalPiece.width, HorizontalPiece.height);
-        board_view::loadViewPicture(pic, zicht, pic->Tag + QStringLiteral(".gif"));
-        if (v == Jeep)
-            board_view::placeOnIsland(pic, zicht, a);
-        else
-            board_view::placeInCamp(pic, zicht, a, v);
-    }
-}
-
-void placeStartMines(Controls& ui, Leger zicht)
-{
-    struct Row {
-        std::array<Picture*, 5>& pictures;
-        Point (*place)(Leger, int);
-        Leger holder;
-        const char* file;
-    };
-    const Row rows[] = {
-        {ui.Mijn_1, ownMineDepotPlace, Geregeld, "mijn_1_top.gif"},
-        {ui.Mijn_1_2, capturedMineDepotPlace, Geregeld, "mijn_2_top.gif"},
-        {ui.Mijn_2, ownMineDepotPlace, Rebellen, "mijn_2_top.gif"},
-        {ui.Mijn_2_1, capturedMineDepotPlace, Rebellen, "mijn_1_top.gif"},
-    };
-    for (const Row& row : rows) {
-        for (int i = 0; i < MineCount; ++i) {
-            board_view::placeInDepot(row.pictures[i], zicht, row.place(row.holder, i));
-            board_view::loadViewPicture(row.pictures[i], zicht, QLatin1String(row.file));
-        }
-    }
-}
-
 void makeCover(QFrame* cover)
 {
     cover->setFrameStyle(QFrame::NoFrame);
@@ -179,6 +142,45 @@ Point campImagePlace2(int i)
 Point reserveImagePlace(int i)
 {
     return {120 + 240.0 * (i % 4), 360 + 240.0 * (i / 4)};
+}
+
+void placeStartVehicles(Controls& ui, Leger zicht)
+{
+    for (Leger a : {Geregeld, Rebellen}) {
+        for (int v = 0; v < VehicleCount; ++v) {
+            Picture* pic = ui.Voertuig(a)[v];
+            board_view::putOnBoard(ui, pic);
+            pic->Tag = Maak_Voertuig_Tag(qint16(v), a, 0, 0, newGameHeading(a, v));
+            twips::resize(pic, HorizontalPiece.width, HorizontalPiece.height);
+            board_view::loadViewPicture(pic, zicht, pic->Tag + QStringLiteral(".gif"));
+            if (v == Jeep)
+                board_view::placeOnIsland(pic, zicht, a);
+            else
+                board_view::placeInCamp(pic, zicht, a, v);
+        }
+    }
+}
+
+void placeStartMines(Controls& ui, Leger zicht)
+{
+    struct Row {
+        std::array<Picture*, 5>& pictures;
+        Point (*place)(Leger, int);
+        Leger holder;
+        const char* file;
+    };
+    const Row rows[] = {
+        {ui.Mijn_1, ownMineDepotPlace, Geregeld, "mijn_1_top.gif"},
+        {ui.Mijn_1_2, capturedMineDepotPlace, Geregeld, "mijn_2_top.gif"},
+        {ui.Mijn_2, ownMineDepotPlace, Rebellen, "mijn_2_top.gif"},
+        {ui.Mijn_2_1, capturedMineDepotPlace, Rebellen, "mijn_1_top.gif"},
+    };
+    for (const Row& row : rows) {
+        for (int i = 0; i < MineCount; ++i) {
+            board_view::placeInDepot(row.pictures[i], zicht, row.place(row.holder, i));
+            board_view::loadViewPicture(row.pictures[i], zicht, QLatin1String(row.file));
+        }
+    }
 }
 
 void applyDesign(Controls& ui)
@@ -253,8 +255,7 @@ void Init_Speelveld(Controls& ui, GameState& state)
     placeImages(ui.GV1, prisonerImagePlace);
     placeImages(ui.GV2, prisonerImagePlace);
 
-    placeStartVehicles(ui, state, Geregeld);
-    placeStartVehicles(ui, state, Rebellen);
+    placeStartVehicles(ui, zicht);
 
     placeAt(ui.Vlagdekking_1, Paneel::Vlagdekking_1, Vlagdekking1Size);
     placeAt(ui.Vlagdekking_2, Paneel::Vlagdekking_2, Vlagdekking2Size);

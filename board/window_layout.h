@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/position.h"
+#include "board/squares.h"
 
 struct Controls;
 namespace board { struct GameState; }
@@ -43,6 +44,14 @@ Point reserveImagePlace(int i);      // Image2 (0..24) in Homers
 // lies under it, and everything but the board picture hidden until start-up or the game
 // set-up shows it.
 void applyDesign(Controls& ui);
+
+// Every vehicle picture of both armies with its start picture name (Tag) and picture, 750 x 330,
+// back on the board if it stood in the Stock frame: vehicles 0..9 at their camp places, the
+// jeeps on their prison islands, in the view of army zicht. Visibility stays as it is.
+void placeStartVehicles(Controls& ui, board::Leger zicht);
+// Every mine picture, 205 x 330, at its depot place with its owner's picture: Mijn_1 and
+// Mijn_2_1 "mijn_1_top.gif", Mijn_2 and Mijn_1_2 "mijn_2_top.gif". Visibility stays as it is.
+void placeStartMines(Controls& ui, board::Leger zicht);
 
 // The layout at start-up for army 1's view (ZichtLeger = 1): the panels at the edges, the
 // card boxes, the company and prisoner boxes with their image rows, the flag covers, and every

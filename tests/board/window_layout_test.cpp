@@ -1,6 +1,7 @@
 #include "board_window_fixture.h"
 
 #include "board/board_geometry.h"
+#include "board/board_views.h"
 #include "board/vehicle_tag.h"
 
 #include <QAbstractButton>
@@ -195,4 +196,22 @@ TEST_F(WindowLayout, StartClearsTheMessageBoardAndTheOccupancy)
     window_layout::Init_Speelveld(ui, state);
     EXPECT_TRUE(global().BoardMessage.isEmpty());
     EXPECT_EQ(state.Bezetting(40), 0);
+}
+
+// The start places serve a new game as well: a picture left in the Stock frame or turned for
+// the brown view goes back to its green start place on the board.
+TEST_F(WindowLayout, StartPlacesAgainAfterAGameInTheBrownView)
+{
+    state.VehPos(Rebellen, 5) = Arsenaal;
+    state.MijnGer(2) = Kamp2;
+    board_view::Toon_Speelveld_Bruin(ui, state);
+    ASSERT_EQ(ui.Voertuig_2[5]->parentWidget(), ui.Stock);
+
+    window_layout::placeStartVehicles(ui, Geregeld);
+    window_layout::placeStartMines(ui, Geregeld);
+    EXPECT_EQ(ui.Voertuig_2[5]->parentWidget(), &window);
+    EXPECT_EQ(rect(ui.Voertuig_2[5]), rect(20470, 3165, 750, 330));
+    EXPECT_EQ(ui.Voertuig_2[5]->picturePath(), QStringLiteral("groen/infanterie_2_0_0_o.gif"));
+    EXPECT_EQ(rect(ui.Mijn_1[0]), rect(2745, 10035, 205, 330));
+    EXPECT_EQ(ui.Mijn_2_1[2]->picturePath(), QStringLiteral("groen/mijn_1_top.gif"));
 }
