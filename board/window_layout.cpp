@@ -193,8 +193,10 @@ void applyDesign(Controls& ui)
 
     makeCover(ui.Vlagdekking_1);
     makeCover(ui.Vlagdekking_2);
-    ui.Stock->setAutoFillBackground(true);
-    ui.Homers->setAutoFillBackground(true);
+    // The frames are solid panels over the board: the Stock frame must hide the vehicles under
+    // it, and the turn panel stands over a drawn part of the board.
+    for (QGroupBox* frame : {ui.Stock, ui.Homers, ui.frDices, ui.frLokaal, ui.frExtern, ui.frmGameControl})
+        frame->setAutoFillBackground(true);
     ui.DiceKader->setStyleSheet(QStringLiteral("QFrame { border: 3px solid red; background: transparent; }"));
     ui.DiceKader->hide();
 
