@@ -52,7 +52,8 @@ QImage drawLaidMine(int army, char style, int view);
 QImage drawCompany(int army);
 
 // Small symbols shared with the board and the cards, drawn centred on a point at a given size.
-void drawFlagSymbol(class QPainter& p, QPointF centre, double size, int army);
+// The plain flag is a pennant, for the smallest pictures.
+void drawFlagSymbol(class QPainter& p, QPointF centre, double size, int army, bool plain = false);
 void drawMineSymbol(class QPainter& p, QPointF centre, double size, int army);
 
 } // namespace art

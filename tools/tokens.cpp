@@ -7,7 +7,7 @@
 
 namespace art {
 
-void drawFlagSymbol(QPainter& p, QPointF centre, double size, int army)
+void drawFlagSymbol(QPainter& p, QPointF centre, double size, int army, bool plain)
 {
     const ArmyColours colours = armyColours(army);
     const double s = size;
@@ -16,6 +16,18 @@ void drawFlagSymbol(QPainter& p, QPointF centre, double size, int army)
     p.save();
     p.setPen(QPen(Outline, std::max(1.0, s * 0.09), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(left, top), QPointF(left, top + s * 0.9));
+    if (plain) {
+        QPainterPath pennant;
+        pennant.moveTo(left, top);
+        pennant.lineTo(left + s * 0.75, top + s * 0.27);
+        pennant.lineTo(left, top + s * 0.55);
+        pennant.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(colours.body);
+        p.drawPath(pennant);
+        p.restore();
+        return;
+    }
     QPainterPath cloth;
     cloth.moveTo(left, top);
     cloth.cubicTo(left + s * 0.25, top - s * 0.08, left + s * 0.45, top + s * 0.12, left + s * 0.7, top + s * 0.04);

@@ -70,7 +70,7 @@ void drawUpright(QPainter& p, const VehicleLook& look, const QTransform& frame)
     // The kind letter, at the back of the hull.
     const QPointF letter = slot(frame, 8.5);
     p.setPen(Cream);
-    p.setFont(font(Face::Sans, 15, true));
+    p.setFont(font(Face::Serif, 16, true));
     p.drawText(QRectF(letter.x() - 9, letter.y() - 9, 18, 18), Qt::AlignCenter, QString(QChar(KindLetters[look.kind])));
     // The companies aboard, a dark digit on a cream badge.
     const QPointF badge = slot(frame, 21.5);
@@ -88,7 +88,7 @@ void drawUpright(QPainter& p, const VehicleLook& look, const QTransform& frame)
         p.drawRoundedRect(QRectF(cargo.x() - 5.5, cargo.y() - 5.5, 11, 11), 2, 2);
         const bool infanterie = look.kind == 2;
         if (infanterie)
-            drawFlagSymbol(p, cargo, 11.0, look.army);
+            drawFlagSymbol(p, cargo, 11.0, look.army, true);
         else
             drawMineSymbol(p, cargo, 9.5, look.cargo == 2 ? enemyOf(look.army) : look.army);
     }
