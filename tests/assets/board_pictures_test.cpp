@@ -65,6 +65,29 @@ TEST_F(BoardPictures, EveryPiecePlaceLiesOnItsRoadTileInBothViews)
     }
 }
 
+// Every place where a vehicle parks off the road (camp places, HQ places, the jeep's place on
+// its island) lies on a bay of the camp, HQ or island, in both views.
+TEST_F(BoardPictures, EveryParkingPlaceLiesOnItsBayInBothViews)
+{
+    std::vector<std::pair<Point, const char*>> places;
+    for (Leger army : {Geregeld, Rebellen}) {
+        for (int v = 0; v < 10; ++v)
+            places.push_back({campPlace(army, v), "camp"});
+        for (int slot = 0; slot < 3; ++slot)
+            places.push_back({hqPlace(army, slot), "HQ"});
+        const Vak island = armySquares(army).island;
+        places.push_back({{double(VakX(island, 0)), double(VakY(island, 0))}, "island"});
+    }
+    const QColor bays[] = {art::Concrete, art::Concrete.lighter(106)};
+    for (const auto& [place, what] : places) {
+        const Point turned = placeInView(Rebellen, place, HorizontalPiece);
+        const QColor onGreen = at(*green, place.x + 375, place.y + 165);
+        const QColor onBrown = at(*brown, turned.x + 375, turned.y + 165);
+        EXPECT_TRUE(near(onGreen, bays[0]) || near(onGreen, bays[1])) << what << ' ' << place.x << ',' << place.y;
+        EXPECT_TRUE(near(onBrown, bays[0]) || near(onBrown, bays[1])) << what << ' ' << place.x << ',' << place.y;
+    }
+}
+
 // The army-2 board is the army-1 board turned by 180 degrees; only the text and the symbols
 // that stay upright differ, inside their own boxes, where they are drawn upright again.
 TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
