@@ -37,7 +37,10 @@ void MovePictures::setVehiclePicture(Leger army, int veh, const QString& name)
 
 void MovePictures::placeVehicle(Leger army, int veh, turn::PicturePlace place)
 {
-    board_view::placePicture(ui_.Voertuig(army).at(std::size_t(veh)), state_.ZichtLeger, place.at, place.size);
+    // A vehicle back from out of play leaves the Stock frame first.
+    Picture* picture = ui_.Voertuig(army).at(std::size_t(veh));
+    board_view::putOnBoard(ui_, picture);
+    board_view::placePicture(picture, state_.ZichtLeger, place.at, place.size);
 }
 
 void MovePictures::resizeVehicle(Leger army, int veh, Size size)
@@ -47,18 +50,7 @@ void MovePictures::resizeVehicle(Leger army, int veh, Size size)
 
 void MovePictures::vehicleToStock(Leger army, int veh, bool inStockFrame, Point place)
 {
-    Picture* picture = ui_.Voertuig(army).at(std::size_t(veh));
-    const bool visible = picture->isVisibleTo(picture->parentWidget());
-    if (inStockFrame) {
-        if (picture->parentWidget() != ui_.Stock) {
-            picture->setParent(ui_.Stock);
-            picture->raise();
-        }
-    } else {
-        board_view::putOnBoard(ui_, picture);
-    }
-    twips::place(picture, place.x, place.y, HorizontalPiece.width, HorizontalPiece.height);
-    picture->setVisible(visible);
+    board_view::moveOutOfPlay(ui_, ui_.Voertuig(army).at(std::size_t(veh)), inStockFrame, place);
 }
 
 void MovePictures::placeMine(Leger owner, int i, turn::PicturePlace place)

@@ -118,6 +118,20 @@ TEST_P(MovePicturesTest, ADestroyedVehicleGoesIntoTheStockFrameOrBeneathIt)
     EXPECT_TRUE(checkInvariants(state).isEmpty());
 }
 
+// A vehicle brought back from out of play leaves the Stock frame for its camp place.
+TEST_P(MovePicturesTest, AVehicleBroughtBackFromTheStockStandsInItsCamp)
+{
+    const Leger lok = state.ZichtLeger;
+    move(lok, 3, armySquares(lok).camp, 40, Oost);
+    turn::Schiet_Op_Voertuig(state, pictures, lok, otherArmy(lok), 3); // the enemy destroys it
+    ASSERT_EQ(ui.Voertuig(lok)[3]->parentWidget(), ui.Stock);
+
+    move(lok, 3, Arsenaal, armySquares(lok).camp);
+    Picture* back = ui.Voertuig(lok)[3];
+    EXPECT_EQ(back->parentWidget(), &window);
+    EXPECT_EQ(rect(back), shown(campPlace(lok, 3), HorizontalPiece));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothViews, MovePicturesTest, ::testing::Values(G, R),
                          [](const auto& info) { return info.param == G ? "green" : "brown"; });
 
