@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
@@ -38,6 +39,7 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(platform::ProgramTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icoon.png")));
     setObjectName(QStringLiteral("Hoofdvenster"));
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);

@@ -57,4 +57,5 @@ TEST(Hoofdvenster, ControlsCarryTheirLayoutNames)
     EXPECT_EQ(w.ui.Voertuig_1[3]->accessibleName(), QStringLiteral("Voertuig_1(3)"));
     EXPECT_EQ(w.ui.msgBoard->accessibleName(), QStringLiteral("msgBoard"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tarvelon!"));
+    EXPECT_FALSE(w.windowIcon().isNull());
 }
