@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "app/logboek.h"
+#include "tests/support/process_cpu.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <time.h>
 
 using message_file::MessageReader;
 using message_file::MessageWriter;
@@ -63,13 +63,6 @@ qint64 timedWait(bool& Wachten)
     clock.start();
     message_file::Wacht_Op_Tegenspeler(Wachten);
     return clock.elapsed();
-}
-
-double processCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 } // namespace

@@ -1,22 +1,11 @@
 #include "platform/clock.h"
 #include "platform/wait.h"
+#include "tests/support/process_cpu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <ctime>
-
-namespace {
-
-double processCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-} // namespace
 
 TEST(Wait, NeverReturnsEarlyAndProcessesEvents)
 {
