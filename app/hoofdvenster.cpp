@@ -187,9 +187,14 @@ void Hoofdvenster::cmdSluiten_Click()
     platform::exitNow(0);
 }
 
+const QScreen* Hoofdvenster::currentScreen() const
+{
+    return screen() ? screen() : QGuiApplication::primaryScreen();
+}
+
 bool Hoofdvenster::screenTooSmall() const
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = currentScreen();
     if (!s)
         return false;
     const QSize available = s->availableGeometry().size();
@@ -226,7 +231,7 @@ void Hoofdvenster::Form_Resize()
 
 void Hoofdvenster::centreOnScreen()
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = currentScreen();
     if (!s)
         return;
     const QRect area = s->geometry();
@@ -238,11 +243,6 @@ void Hoofdvenster::closeEvent(QCloseEvent* event)
 {
     // The window never closes this way: the quit button is the only end.
     event->ignore();
-}
-
-void Hoofdvenster::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
 }
 
 void Hoofdvenster::changeEvent(QEvent* event)

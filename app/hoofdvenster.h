@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+class QScreen;
 namespace platform { class SingleInstance; }
 
 // The main window: the one window of the game, owner of the game and of every control.
@@ -45,7 +46,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -53,6 +53,7 @@ private:
     void Init_ExternUsers();
     void enforceScreenSize();
     void centreOnScreen();
+    const QScreen* currentScreen() const;
 
     std::unique_ptr<platform::SingleInstance> instance_;
 };
