@@ -15,7 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/exit.h"
 #include "platform/single_instance.h"
-#include "platform/special_folders.h"
+#include "platform/folders.h"
 #include "platform/wait.h"
 
 #include <QApplication>

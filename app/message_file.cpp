@@ -3,7 +3,7 @@
 #include "app/global.h"
 #include "app/logboek.h"
 #include "platform/ini_file.h"
-#include "platform/special_folders.h"
+#include "platform/folders.h"
 #include "platform/wait.h"
 
 #include <QDir>

@@ -41,22 +41,19 @@ class Environment:
         self._start_session_bus()
 
     def _start_xvfb(self, width, height):
-        for number in range(90, 190):
-            if os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-                continue
-            proc = subprocess.Popen(
-                ["Xvfb", ":%d" % number, "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
-                wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number) or proc.poll() is not None,
-                         10, "Xvfb")
-            except E2EFailure:
-                proc.kill()
-                continue
-            if proc.poll() is None:
-                self.procs.append(proc)
-                return ":%d" % number
-        raise E2EFailure("no free X display")
+        # Xvfb picks a free display itself and tells its number, so tests that run at the same
+        # time never share a display.
+        read_end, write_end = os.pipe()
+        proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.procs.append(proc)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise E2EFailure("Xvfb did not start")
+        return ":" + number
 
     def _start_session_bus(self):
         out = subprocess.check_output(

@@ -1,10 +1,10 @@
-#include "platform/special_folders.h"
+#include "platform/folders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(SpecialFolders, AddBackslashAddsOneSeparator)
+TEST(Folders, AddBackslashAddsOneSeparator)
 {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {
@@ -15,7 +15,7 @@ TEST(SpecialFolders, AddBackslashAddsOneSeparator)
         EXPECT_EQ(platform::Add_Backslash(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
-TEST(SpecialFolders, FileExistsForFilesAndFoldersOnly)
+TEST(Folders, FileExistsForFilesAndFoldersOnly)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

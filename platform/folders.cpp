@@ -1,4 +1,4 @@
-#include "platform/special_folders.h"
+#include "platform/folders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
