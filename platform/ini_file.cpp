@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -54,13 +58,26 @@ IniText splitLines(QByteArray bytes)
 
 enum class Load { Read, Missing, Failed };
 
+// Only a plain file is read, and a link under the file's name is not followed: the shared
+// folder may hold anything under a message's name. A pipe would hold the open until a writer
+// came, and a link to a private file would let a write copy that file into the shared folder.
 Load loadFile(const QString& path, IniText& text)
 {
     if (path.isEmpty())
         return Load::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.exists() ? Load::Failed : Load::Missing;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Failed;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Load::Failed;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Load::Failed;
+    }
     const QByteArray bytes = file.read(MaxFileBytes);
     if (file.error() != QFileDevice::NoError)
         return Load::Failed;

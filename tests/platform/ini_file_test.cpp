@@ -3,9 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::readProfileString;
 using platform::writeProfileString;
@@ -118,6 +123,44 @@ TEST_F(IniFileTest, AWriteThatCannotBeDoneFailsQuietly)
     EXPECT_FALSE(writeProfileString("GENERAL", "D1", "3", path("anna.act")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"anna.act"});
+}
+
+TEST_F(IniFileTest, WhatIsNotAPlainFileIsNeitherFollowedNorWaitedFor)
+{
+    // A pipe under a message's name: opening it to read would wait for a writer that never comes.
+    const QString pipe = path("anna.act");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto quickly = [&](auto call) {
+        auto result = std::async(std::launch::async, call);
+        if (result.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+            // Let the stuck open go on, so that the test can report instead of hanging.
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            ADD_FAILURE() << "the call waited on the pipe";
+        }
+        return result.get();
+    };
+    EXPECT_EQ(quickly([&] { return readProfileString("GENERAL", "VEHTAG", "", pipe); }), "");
+    EXPECT_FALSE(quickly([&] { return writeProfileString("GENERAL", "VEHTAG", "tank_1_0_o", pipe); }));
+
+    // A link under a message's name, to a private file elsewhere: nothing of that file is read,
+    // and a write never copies it into the shared folder nor changes it.
+    QTemporaryDir home;
+    const QString secret = QDir(home.path()).filePath("private.ini");
+    const QByteArray secretBytes("[GENERAL]\r\nD1=4\r\nKEY=secret\r\n");
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(secretBytes);
+    }
+    ASSERT_TRUE(QFile::link(secret, path()));
+    EXPECT_EQ(readProfileString("GENERAL", "D1", "-1", path()), "-1");
+    EXPECT_FALSE(writeProfileString("GENERAL", "D2", "5", path()));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    QFile target(secret);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), secretBytes);
 }
 
 TEST_F(IniFileTest, ReadsAsTheWindowsProfileCallsRead)
