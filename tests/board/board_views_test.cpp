@@ -100,6 +100,7 @@ TEST_F(BoardViews, AResumedGameShowsRoadPiecesTurnedAndFillsTheOccupancy)
     state.MijnGer(1) = mineL;
     state.MijnReb(0) = uSquare;
     state.MijnReb(3) = Kamp1;  // army 2's mine captured by army 1
+    state.MijnGer(4) = Kamp2;  // army 1's mine captured by army 2
 
     for (Leger view : {Geregeld, Rebellen}) {
         if (view == Geregeld)
@@ -122,6 +123,11 @@ TEST_F(BoardViews, AResumedGameShowsRoadPiecesTurnedAndFillsTheOccupancy)
         // The captured mine shows in army 1's row of held mines, not in army 2's own row.
         EXPECT_TRUE(ui.Mijn_1_2[3]->isVisibleTo(&window));
         EXPECT_FALSE(ui.Mijn_2[3]->isVisibleTo(&window));
+        // And the other way round, in army 2's row of held mines at the same index.
+        EXPECT_TRUE(ui.Mijn_2_1[4]->isVisibleTo(&window));
+        EXPECT_FALSE(ui.Mijn_1[4]->isVisibleTo(&window));
+        EXPECT_EQ(rect(ui.Mijn_2_1[4]), view == Geregeld ? rect(21075, 1935, 205, 330)
+                                                          : rect(W - 21075 - 220, H - 1935 - 330, 205, 330));
         EXPECT_EQ(state.Bezetting(vertical), 3);
         EXPECT_EQ(state.Bezetting(horizontal), -5);
         EXPECT_EQ(state.Bezetting(mineL), 12);
