@@ -17,8 +17,9 @@ namespace platform {
 namespace {
 
 // A message file is a few hundred bytes and a saved game a few kilobytes; a larger file in the
-// shared folder is damaged or hostile, and only its start is looked at.
-constexpr qint64 MaxFileBytes = 1 << 20;
+// shared folder is damaged or hostile, and only its start is looked at. A reader polls its
+// file every 50 ms on the window's thread, so one read must stay short even then.
+constexpr qint64 MaxFileBytes = 64 * 1024;
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
@@ -101,6 +102,14 @@ QStringView trimmed(QStringView s)
     return s;
 }
 
+bool isBlank(QByteArrayView raw)
+{
+    for (const char byte : raw)
+        if (!isPadding(QLatin1Char(byte)))
+            return false;
+    return true;
+}
+
 struct Line {
     enum Kind { Other, Section, Key } kind = Other;
     QString name;
@@ -142,6 +151,8 @@ Place locate(const IniText& text, const QString& section, const QString& key)
 {
     Place place;
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        if (isBlank(text.lines.at(i)))
+            continue; // neither a section, nor a key, nor the last entry
         const QString decoded = text.decode(text.lines.at(i));
         const Line line = parseLine(decoded);
         if (place.section < 0) {
@@ -151,8 +162,7 @@ Place locate(const IniText& text, const QString& section, const QString& key)
         }
         if (line.kind == Line::Section)
             break;
-        if (!trimmed(decoded).isEmpty())
-            place.lastEntry = i;
+        place.lastEntry = i;
         if (place.key < 0 && line.kind == Line::Key && sameName(line.name, key)) {
             place.key = i;
             place.value = line.value;

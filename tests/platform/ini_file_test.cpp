@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 #include "platform/windows1252.h"
+#include "tests/support/process_cpu.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +162,19 @@ TEST_F(IniFileTest, WhatIsNotAPlainFileIsNeitherFollowedNorWaitedFor)
     QFile target(secret);
     ASSERT_TRUE(target.open(QIODevice::ReadOnly));
     EXPECT_EQ(target.readAll(), secretBytes);
+}
+
+TEST_F(IniFileTest, AHugeFileIsReadQuicklyEnoughToPollIt)
+{
+    // A reader polls its file every 50 ms on the window's thread, so one read of a damaged or
+    // hostile file (megabytes of empty lines, or of short keys) must stay short.
+    for (const QByteArray& line : {QByteArray("\n"), QByteArray("a=b\r\n")}) {
+        put("[GENERAL]\r\n" + line.repeated((4 << 20) / line.size()) + "D1=3\r\n");
+        const double start = processCpuMs();
+        for (int poll = 0; poll < 20; ++poll)
+            EXPECT_EQ(readProfileString("GENERAL", "D1", "-1", path()), "-1");
+        EXPECT_LT(processCpuMs() - start, 1500.0) << line.size() << "-byte lines";
+    }
 }
 
 TEST_F(IniFileTest, ReadsAsTheWindowsProfileCallsRead)
