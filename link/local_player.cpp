@@ -49,6 +49,12 @@ int characterCode(const QKeyEvent& key)
     return text.at(0).unicode();
 }
 
+// Focus that moves because another window (a program, a menu) comes to the front or goes away.
+bool switchesWindows(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 } // namespace
 
 NameBox::NameBox(Controls& ui, Sound& sound)
@@ -78,15 +84,16 @@ bool NameBox::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        User_Name_GotFocus();
+        // Coming back from another program or a menu to the box that still held the focus is
+        // no change of control: the name being typed stays as it was, not selected.
+        if (!(switchesWindows(static_cast<QFocusEvent*>(event)->reason()) && holdsFocus_))
+            User_Name_GotFocus();
         return false;
-    case QEvent::FocusOut: {
+    case QEvent::FocusOut:
         // Switching to another program or opening a menu is no change of control.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (!switchesWindows(static_cast<QFocusEvent*>(event)->reason()))
             User_Name_LostFocus();
         return false;
-    }
     case QEvent::KeyPress: {
         const int code = characterCode(*static_cast<QKeyEvent*>(event));
         if (code < 0)
@@ -103,6 +110,7 @@ bool NameBox::eventFilter(QObject* watched, QEvent* event)
 void NameBox::User_Name_GotFocus()
 {
     QLineEdit* box = ui_.User_Name;
+    holdsFocus_ = true;
     if (box->text() == placeholderText()) {
         box->clear();
         return;
@@ -141,6 +149,7 @@ void NameBox::User_Name_LostFocus()
 {
     Global& g = global();
     committed_ = true;
+    holdsFocus_ = false;
     const QString t = ui_.User_Name->text();
     if (t.isEmpty()) {
         showCurrentName();

@@ -36,4 +36,6 @@ private:
     Controls& ui_;
     Sound& sound_;
     bool committed_ = false;
+    // The box has had its GotFocus and not yet its LostFocus.
+    bool holdsFocus_ = false;
 };

@@ -37,6 +37,17 @@ protected:
         box->setText(text);
         window->ui.Cmd_AddFolder->setFocus();
     }
+
+    // Another window, active in front of the main window, as another program would be.
+    static std::unique_ptr<QWidget> windowInFront()
+    {
+        auto other = std::make_unique<QWidget>();
+        other->resize(200, 100);
+        other->show();
+        other->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(other.get()));
+        return other;
+    }
 };
 
 } // namespace
@@ -137,4 +148,45 @@ TEST_F(NameBoxTest, EnterCommitsAlsoInAWindowThatIsNotActive)
     QTest::keyClick(other.ui.User_Name, Qt::Key_Return);
     EXPECT_EQ(global().LocalUser, QStringLiteral("Els"));
     EXPECT_TRUE(other.ui.frExtern->isEnabled());
+}
+
+TEST_F(NameBoxTest, SwitchingToAnotherWindowAndBackKeepsTheNameBeingTyped)
+{
+    QLineEdit* box = window->ui.User_Name;
+    box->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box, QStringLiteral("Kl"));
+    ASSERT_EQ(box->text(), QStringLiteral("Kl"));
+
+    // Another program comes to the front, then the player comes back to the name box.
+    const auto other = windowInFront();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+
+    // Nothing was committed and nothing selected: the typing goes on where it stopped.
+    EXPECT_EQ(global().LocalUser, QStringLiteral("Piet"));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+    QTest::keyClicks(box, QStringLiteral("aas"));
+    EXPECT_EQ(box->text(), QStringLiteral("Klaas"));
+}
+
+TEST_F(NameBoxTest, FocusGivenWhileTheWindowWasInactiveStillClearsThePrompt)
+{
+    global().LocalUser.clear();
+    QLineEdit* box = window->ui.User_Name;
+    box->setText(QStringLiteral("je_naam"));
+    window->ui.Cmd_AddFolder->setFocus();
+
+    const auto other = windowInFront();
+    box->setFocus();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+
+    EXPECT_EQ(box->text(), QString());
+    QTest::keyClicks(box, QStringLiteral("Els"));
+    EXPECT_EQ(box->text(), QStringLiteral("Els"));
 }
