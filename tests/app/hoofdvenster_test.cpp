@@ -1,10 +1,15 @@
+#include "app/global.h"
 #include "app/hoofdvenster.h"
 #include "app/picture.h"
 #include "app/window_sizes.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(WindowSizes, SplashAndMinimumPerDimension)
@@ -58,4 +63,31 @@ TEST(Hoofdvenster, ControlsCarryTheirLayoutNames)
     EXPECT_EQ(w.ui.msgBoard->accessibleName(), QStringLiteral("msgBoard"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tarvelon!"));
     EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+TEST(Hoofdvenster, QuitChimesThenAsksAndNoLeavesEverythingAsItWas)
+{
+    QTemporaryDir shared;
+    QFile message(QDir(shared.path()).filePath(QStringLiteral("anna.wrp")));
+    ASSERT_TRUE(message.open(QIODevice::WriteOnly));
+    message.close();
+    global() = Global();
+    global().ExtUsersCount = 1;
+    global().Folder = {QString(), shared.path()};
+
+    Hoofdvenster w;
+    QStringList events;
+    w.sound.onSpeel = [&events](int sound) { events.append(QStringLiteral("Speel %1").arg(sound)); };
+    platform::setMsgAnswerer([&events](const QString& title, const QString& text) {
+        events.append(title + QStringLiteral(": ") + text);
+        return platform::MsgResult::No;
+    });
+    w.cmdSluiten_Click();
+    platform::setMsgAnswerer({});
+
+    EXPECT_EQ(events, (QStringList{QStringLiteral("Speel 2"),
+                                   QStringLiteral("Programma Afsluiten: Bent u zeker dat u 'Tarvelon!' wilt afsluiten?")}));
+    EXPECT_FALSE(global().Busy);
+    EXPECT_TRUE(message.exists());
+    global() = Global();
 }
