@@ -1,8 +1,8 @@
 #include "app/help_pages.h"
 
-#include "app/global.h"
-#include "app/logboek.h"
-#include "app/sound.h"
+#include "base/global.h"
+#include "base/logboek.h"
+#include "widgets/sound.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 

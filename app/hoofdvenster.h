@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/controls.h"
-#include "app/sound.h"
+#include "widgets/controls.h"
+#include "widgets/sound.h"
 #include "link/player_link.h"
 #include "board/game_state.h"
 

@@ -1,8 +1,8 @@
 #include "board/counters_view.h"
 
-#include "app/controls.h"
-#include "app/picture.h"
-#include "app/twips.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
 #include "board/game_state.h"
 
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "link/external_players.h"
 
-#include "app/controls.h"
-#include "app/global.h"
-#include "app/logboek.h"
-#include "app/sound.h"
+#include "widgets/controls.h"
+#include "base/global.h"
+#include "base/logboek.h"
+#include "widgets/sound.h"
 #include "link/link_colours.h"
 #include "link/player_names.h"
 #include "link/player_settings.h"

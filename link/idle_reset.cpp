@@ -1,8 +1,8 @@
 #include "link/idle_reset.h"
 
-#include "app/controls.h"
-#include "app/global.h"
-#include "app/picture.h"
+#include "widgets/controls.h"
+#include "base/global.h"
+#include "widgets/picture.h"
 
 #include <QFrame>
 #include <QGroupBox>

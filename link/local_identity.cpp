@@ -1,6 +1,6 @@
 #include "link/local_identity.h"
 
-#include "app/global.h"
+#include "base/global.h"
 #include "platform/network_identity.h"
 #include "platform/settings.h"
 

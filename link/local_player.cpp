@@ -1,8 +1,8 @@
 #include "link/local_player.h"
 
-#include "app/controls.h"
-#include "app/global.h"
-#include "app/sound.h"
+#include "widgets/controls.h"
+#include "base/global.h"
+#include "widgets/sound.h"
 #include "link/link_colours.h"
 #include "link/player_names.h"
 #include "platform/dialogs.h"

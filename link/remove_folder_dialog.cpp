@@ -1,7 +1,7 @@
 #include "link/remove_folder_dialog.h"
 
-#include "app/controls.h"
-#include "app/global.h"
+#include "widgets/controls.h"
+#include "base/global.h"
 #include "link/external_players.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "turn/move_pictures.h"
 
-#include "app/controls.h"
-#include "app/picture.h"
-#include "app/twips.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
 #include "board/board_views.h"
 #include "board/counters_view.h"
 #include "board/game_state.h"

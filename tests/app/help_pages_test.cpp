@@ -1,7 +1,7 @@
-#include "app/global.h"
+#include "base/global.h"
 #include "app/help_pages.h"
 #include "app/hoofdvenster.h"
-#include "app/sound.h"
+#include "widgets/sound.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 

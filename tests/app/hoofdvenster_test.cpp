@@ -1,6 +1,6 @@
-#include "app/global.h"
+#include "base/global.h"
 #include "app/hoofdvenster.h"
-#include "app/picture.h"
+#include "widgets/picture.h"
 #include "app/window_sizes.h"
 #include "platform/dialogs.h"
 

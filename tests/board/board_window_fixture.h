@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/controls.h"
-#include "app/global.h"
-#include "app/picture.h"
-#include "app/twips.h"
+#include "widgets/controls.h"
+#include "base/global.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
 #include "board/game_state.h"
 #include "board/window_layout.h"
 

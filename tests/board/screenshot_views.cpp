@@ -8,10 +8,10 @@
 //
 // tests/screenshot_views.sh runs it under Xvfb.
 
-#include "app/global.h"
+#include "base/global.h"
 #include "app/hoofdvenster.h"
-#include "app/picture.h"
-#include "app/twips.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
 #include "board/board_views.h"

@@ -1,4 +1,4 @@
-#include "app/global.h"
+#include "base/global.h"
 #include "link/local_identity.h"
 #include "platform/folder_picker.h"
 #include "platform/network_identity.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/global.h"
+#include "base/global.h"
 #include "app/hoofdvenster.h"
-#include "app/logboek.h"
+#include "base/logboek.h"
 #include "platform/dialogs.h"
 #include "platform/folder_picker.h"
 #include "temp_settings.h"

@@ -1,5 +1,5 @@
-#include "app/message_board.h"
-#include "app/picture.h"
+#include "base/message_board.h"
+#include "widgets/picture.h"
 #include "link_window.h"
 #include "platform/settings.h"
 

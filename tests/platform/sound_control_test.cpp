@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "widgets/sound.h"
 #include "platform/sound_control.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/picture.h"
+#include "widgets/picture.h"
 
-#include "app/logboek.h"
-#include "app/twips.h"
+#include "base/logboek.h"
+#include "widgets/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "app/message_board.h"
+#include "base/message_board.h"
 
-#include "app/global.h"
+#include "base/global.h"
 #include "platform/wait.h"
 
 QString Format_Board_Message(const QString& Text)

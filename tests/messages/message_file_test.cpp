@@ -1,7 +1,7 @@
-#include "app/message_file.h"
+#include "messages/message_file.h"
 
-#include "app/global.h"
-#include "app/logboek.h"
+#include "base/global.h"
+#include "base/logboek.h"
 #include "tests/support/process_cpu.h"
 
 #include <QDir>

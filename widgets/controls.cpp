@@ -1,6 +1,6 @@
-#include "app/controls.h"
+#include "widgets/controls.h"
 
-#include "app/picture.h"
+#include "widgets/picture.h"
 #include "platform/clock.h"
 
 #include <QCheckBox>

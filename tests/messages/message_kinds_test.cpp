@@ -1,4 +1,4 @@
-#include "app/message_kinds.h"
+#include "messages/message_kinds.h"
 
 #include <QDir>
 #include <QFile>

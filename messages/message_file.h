@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_kinds.h"
+#include "messages/message_kinds.h"
 
 #include <QString>
 #include <functional>

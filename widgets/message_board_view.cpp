@@ -1,9 +1,9 @@
-#include "app/message_board_view.h"
+#include "widgets/message_board_view.h"
 
-#include "app/global.h"
-#include "app/message_board.h"
-#include "app/sound.h"
-#include "app/twips.h"
+#include "base/global.h"
+#include "base/message_board.h"
+#include "widgets/sound.h"
+#include "widgets/twips.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/logboek.h"
+#include "base/logboek.h"
 
 #include <QFile>
 #include <QRegularExpression>

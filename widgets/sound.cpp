@@ -1,6 +1,6 @@
-#include "app/sound.h"
+#include "widgets/sound.h"
 
-#include "app/logboek.h"
+#include "base/logboek.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/message_board.h"
+#include "base/message_board.h"
 
 #include <gtest/gtest.h>
 

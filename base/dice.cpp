@@ -1,6 +1,6 @@
-#include "app/dice.h"
+#include "base/dice.h"
 
-#include "app/global.h"
+#include "base/global.h"
 #include "platform/random_source.h"
 
 #include <QDateTime>
