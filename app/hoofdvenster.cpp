@@ -107,8 +107,8 @@ void Hoofdvenster::Form_Load()
     Logboek(QStringLiteral("Hiding splash screen at "));
     hide();
     Logboek(QStringLiteral("Loading playboard at "));
-    game.ZichtLeger = 1;
-    ui.Speelveld->loadPicture(g.ArmyFolder[game.ZichtLeger - 1] + QStringLiteral("yambo_1.bmp"));
+    game.ZichtLeger = board::Geregeld;
+    ui.Speelveld->loadPicture(g.ArmyFolder[board::armyIndex(game.ZichtLeger)] + QStringLiteral("yambo_1.bmp"));
     repaint();
     Wait(1000);
 

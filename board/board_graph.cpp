@@ -187,11 +187,11 @@ MijnStijl MijnBeeld(int s)
     return isRoadSquare(s) ? mijnBeeld[s - 1] : GeenMijnplek;
 }
 
-Vak VakVolgorde(int a, int i)
+Vak VakVolgorde(Leger a, int i)
 {
     if (!isArmy(a) || i < 1 || i > RoadSquareCount)
         return -1;
-    return vakVolgorde[a - 1][i - 1];
+    return vakVolgorde[armyIndex(a)][i - 1];
 }
 
 int linkSlot(int s, int t)

@@ -24,7 +24,7 @@ MijnStijl MijnBeeld(int s);
 
 // The i-th road square (i = 1..112) from army a's side of the board to the enemy's;
 // -1 outside those ranges.
-Vak VakVolgorde(int a, int i);
+Vak VakVolgorde(Leger a, int i);
 
 // The link slot of s that leads to t, or -1 when s has no link to t.
 int linkSlot(int s, int t);

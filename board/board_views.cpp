@@ -106,7 +106,7 @@ QString pictureName(const GameState& state, Leger a, int v)
     const QString& tag = state.Tag(a, v);
     if (isValidTag(tag, v, a))
         return tag;
-    Logboek(QStringLiteral("ignoring picture name \"%1\" of vehicle %2 of army %3 at ").arg(tag).arg(v).arg(a));
+    Logboek(QStringLiteral("ignoring picture name \"%1\" of vehicle %2 of army %3 at ").arg(tag).arg(v).arg(armyNumber(a)));
     const Richting heading = isHeading(state.DirVeh(a, v)) ? state.DirVeh(a, v) : Oost;
     return Maak_Voertuig_Tag(qint16(v), a, qint16(qBound(0, int(state.CmpVeh(a, v)), 9)), 0, heading);
 }
@@ -134,7 +134,7 @@ void drawVehicle(Controls& ui, GameState& state, Leger a, int v, int& hqSlot)
                 state.HQVrij(a, hqSlot) = false;
                 placeInHQ(pic, zicht, a, hqSlot);
             } else {
-                Logboek(QStringLiteral("no free place in the HQ for vehicle %1 of army %2 at ").arg(v).arg(a));
+                Logboek(QStringLiteral("no free place in the HQ for vehicle %1 of army %2 at ").arg(v).arg(armyNumber(a)));
             }
             ++hqSlot;
         } else if (pos == own.island) {
@@ -184,7 +184,7 @@ void drawBoard(Controls& ui, GameState& state, Leger zicht)
 
 QString pictureFolder(Leger zicht)
 {
-    return global().ArmyFolder[shownArmy(zicht) - 1];
+    return global().ArmyFolder[armyIndex(shownArmy(zicht))];
 }
 
 void loadViewPicture(Picture* picture, Leger zicht, const QString& fileName)
@@ -250,7 +250,7 @@ bool placeLaidMine(Picture* mine, Leger zicht, Leger army, Vak s)
     }
     const Size size = column == ColumnVertical ? VerticalPiece : HorizontalPiece;
     placePicture(mine, zicht, Point{double(VakX(s, column)), double(VakY(s, column))}, size);
-    loadViewPicture(mine, zicht, QStringLiteral("mijn_%1_%2.gif").arg(army).arg(QLatin1String(style)));
+    loadViewPicture(mine, zicht, QStringLiteral("mijn_%1_%2.gif").arg(armyNumber(army)).arg(QLatin1String(style)));
     return true;
 }
 

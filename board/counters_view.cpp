@@ -34,7 +34,7 @@ double coverLength(double full, qint16 flagsHome)
 
 } // namespace
 
-void Toon_Kompagnies(Controls& ui, const GameState& state, qint16 Army)
+void Toon_Kompagnies(Controls& ui, const GameState& state, Leger Army)
 {
     const Leger a = Army == Geregeld ? Geregeld : Rebellen;
     showRow(a == Geregeld ? ui.KmpCmp_1 : ui.KmpCmp_2, state.KompKmp(a));
@@ -43,7 +43,7 @@ void Toon_Kompagnies(Controls& ui, const GameState& state, qint16 Army)
         showRow(ui.Image2, state.KompRes(a));
 }
 
-void Toon_Vlagdekking(Controls& ui, const GameState& state, qint16 Army)
+void Toon_Vlagdekking(Controls& ui, const GameState& state, Leger Army)
 {
     if (Army == Geregeld) {
         const twips::Rect r = twips::geometry(ui.Vlagdekking_1);

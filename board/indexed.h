@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/squares.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -29,20 +31,29 @@ private:
     std::array<T, Last - First + 1> values_{};
 };
 
-// One value per army (1, 2).
+// One value per army, read as Table(army).
 template <typename T>
-using PerArmy = Indexed<T, 1, 2>;
+class PerArmy {
+public:
+    T& operator()(Leger army) { return values_(armyNumber(army)); }
+    const T& operator()(Leger army) const { return values_(armyNumber(army)); }
+    void fill(const T& value) { values_.fill(value); }
+    bool operator==(const PerArmy&) const = default;
 
-// One value per army (1, 2) and index First..Last, read as Table(army, index).
+private:
+    Indexed<T, 1, 2> values_;
+};
+
+// One value per army and index First..Last, read as Table(army, index).
 template <typename T, int First, int Last>
 class PerArmyTable {
 public:
-    T& operator()(int army, int i) { return rows_(army)(i); }
-    const T& operator()(int army, int i) const { return rows_(army)(i); }
+    T& operator()(Leger army, int i) { return rows_(army)(i); }
+    const T& operator()(Leger army, int i) const { return rows_(army)(i); }
     void fill(const T& value)
     {
-        rows_(1).fill(value);
-        rows_(2).fill(value);
+        for (Leger a : Legers)
+            rows_(a).fill(value);
     }
     bool operator==(const PerArmyTable&) const = default;
 

@@ -21,14 +21,14 @@ public:
         }
         occupancy();
         if (!isArmy(s_.ZichtLeger))
-            fail(QStringLiteral("ZichtLeger is %1, not an army").arg(s_.ZichtLeger));
+            fail(QStringLiteral("ZichtLeger is %1, not an army").arg(armyNumber(s_.ZichtLeger)));
         return violations_;
     }
 
 private:
     void fail(const QString& text) { violations_ << text; }
 
-    static QString name(Leger a, int v) { return QStringLiteral("army %1 vehicle %2").arg(a).arg(v); }
+    static QString name(Leger a, int v) { return QStringLiteral("army %1 vehicle %2").arg(armyNumber(a)).arg(v); }
 
     // Where a vehicle may stand: out of play, a road square but the enemy's reserve, its own
     // camp (never the jeep), its own HQ, its own prison island (only the jeep).
@@ -70,25 +70,25 @@ private:
         for (int v = 0; v < VehicleCount; ++v)
             total += s_.CmpVeh(a, v);
         if (s_.KompRes(a) < 0 || s_.KompKmp(a) < 0 || s_.KompPrs(a) < 0)
-            fail(QStringLiteral("army %1 has a negative company counter").arg(a));
+            fail(QStringLiteral("army %1 has a negative company counter").arg(armyNumber(a)));
         if (total != AlleKompagnies)
-            fail(QStringLiteral("army %1 counts %2 companies, not %3").arg(a).arg(total).arg(AlleKompagnies));
+            fail(QStringLiteral("army %1 counts %2 companies, not %3").arg(armyNumber(a)).arg(total).arg(AlleKompagnies));
     }
 
     void flags(Leger a)
     {
         if (s_.VlagRes(a) < 0 || s_.VlagVeh(a) < 0 || s_.VlagKmp(a) < 0)
-            fail(QStringLiteral("army %1 has a negative flag counter").arg(a));
+            fail(QStringLiteral("army %1 has a negative flag counter").arg(armyNumber(a)));
         const int total = s_.VlagRes(a) + s_.VlagVeh(a) + s_.VlagKmp(a);
         if (total != AlleVlaggen)
-            fail(QStringLiteral("army %1 counts %2 flags, not %3").arg(a).arg(total).arg(AlleVlaggen));
+            fail(QStringLiteral("army %1 counts %2 flags, not %3").arg(armyNumber(a)).arg(total).arg(AlleVlaggen));
         int aboard = 0;
         for (int v = 0; v < VehicleCount; ++v)
             if (kindOf(v) == VoertuigSoort::Infanterie && tagCargo(s_.Tag(a, v), v) == 1)
                 ++aboard;
         if (aboard != s_.VlagVeh(a))
             fail(QStringLiteral("army %1 has VlagVeh %2 but %3 infanterie carry a flag")
-                     .arg(a).arg(s_.VlagVeh(a)).arg(aboard));
+                     .arg(armyNumber(a)).arg(s_.VlagVeh(a)).arg(aboard));
     }
 
     // How many of army a's mines have position code p.
@@ -105,7 +105,7 @@ private:
         const Leger enemy = otherArmy(a);
         for (int i = 0; i < MineCount; ++i) {
             const Vak p = s_.mijnen(a)(i);
-            const QString mine = QStringLiteral("mine %1 of army %2 (position %3)").arg(i).arg(a).arg(p);
+            const QString mine = QStringLiteral("mine %1 of army %2 (position %3)").arg(i).arg(armyNumber(a)).arg(p);
             if (isRoadSquare(p)) {
                 if (s_.Bezetting(p) != mineCode(a))
                     fail(mine + QStringLiteral(" is not on the board there"));
@@ -145,7 +145,7 @@ private:
             taken += !s_.HQVrij(a, k);
         if (s_.HQAantal(a) != inHq || s_.HQAantal(a) != taken)
             fail(QStringLiteral("army %1 has HQAantal %2 with %3 vehicles in the HQ and %4 slots taken")
-                     .arg(a).arg(s_.HQAantal(a)).arg(inHq).arg(taken));
+                     .arg(armyNumber(a)).arg(s_.HQAantal(a)).arg(inHq).arg(taken));
     }
 
     void occupancy()
@@ -172,7 +172,7 @@ private:
             } else if (c == Mijn1 || c == Mijn2) {
                 const Leger owner = c == Mijn1 ? Geregeld : Rebellen;
                 if (minesAt(owner, Vak(sq)) != 1)
-                    fail(QStringLiteral("square %1 shows a mine of army %2 that is not listed there").arg(sq).arg(owner));
+                    fail(QStringLiteral("square %1 shows a mine of army %2 that is not listed there").arg(sq).arg(armyNumber(owner)));
             } else if (c != Leeg) {
                 fail(QStringLiteral("Bezetting of square %1 is %2").arg(sq).arg(c));
             }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <optional>
 #include <span>
 
 // The codes of the board: squares (Vak), headings (Richting), armies (Leger) and mine styles,
@@ -10,7 +11,13 @@ namespace board {
 
 using Vak = qint16;       // a square: 0 Arsenaal, 1..112 road squares, 113..118 camps/HQs/islands
 using Richting = qint16;  // a heading: 0..3, and 4 for a jump link in the link table
-using Leger = qint16;     // an army: 1 or 2
+
+// An army, with the number it has in files and picture names.
+enum class Leger : qint16 {
+    Geregeld = 1,  // green, moves on odd turns
+    Rebellen = 2,  // brown, moves on even turns
+};
+using enum Leger;
 
 // Square codes.
 inline constexpr Vak Arsenaal = 0;      // out of play, in the stock frame
@@ -55,9 +62,18 @@ inline constexpr Richting headingFromLetter(char c)
 }
 
 // Armies.
-inline constexpr Leger Geregeld = 1;    // green, moves on odd turns
-inline constexpr Leger Rebellen = 2;    // brown, moves on even turns
-inline constexpr bool isArmy(int a) { return a == Geregeld || a == Rebellen; }
+inline constexpr std::array<Leger, 2> Legers{Geregeld, Rebellen};
+// The army's number, 1 or 2, as files and picture names write it.
+inline constexpr int armyNumber(Leger a) { return static_cast<int>(a); }
+// The army's row in a two-army array: 0 for army 1, 1 for army 2.
+inline constexpr int armyIndex(Leger a) { return armyNumber(a) - 1; }
+inline constexpr bool isArmy(int a) { return a == 1 || a == 2; }
+inline constexpr bool isArmy(Leger a) { return isArmy(armyNumber(a)); }
+// The army of a number read from a file; nothing for any number but 1 and 2.
+inline constexpr std::optional<Leger> armyFromNumber(int a)
+{
+    return isArmy(a) ? std::optional<Leger>(static_cast<Leger>(a)) : std::nullopt;
+}
 inline constexpr Leger otherArmy(Leger a) { return a == Geregeld ? Rebellen : Geregeld; }
 
 // Mine styles of the road squares (MijnBeeld).

@@ -74,12 +74,12 @@ TagPositions tagPositions(VoertuigSoort k)
     return {army, companies, cargo, heading, heading};
 }
 
-QString Maak_Voertuig_Tag(qint16 Veh, qint16 Army, qint16 Companies, qint16 Cargo, qint16 Facing)
+QString Maak_Voertuig_Tag(qint16 Veh, Leger Army, qint16 Companies, qint16 Cargo, qint16 Facing)
 {
     QString tag;
     if (isVehicle(Veh))
         tag = kindWord(kindOf(Veh)) + u'_';
-    tag += QString::number(Army) + u'_' + QString::number(Companies) + u'_';
+    tag += QString::number(armyNumber(Army)) + u'_' + QString::number(Companies) + u'_';
     if (Veh >= 3 && Veh <= 9)
         tag += QString::number(Cargo) + u'_';
     if (isHeading(Facing))

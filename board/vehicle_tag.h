@@ -42,7 +42,7 @@ TagPositions tagPositions(VoertuigSoort k);
 // The Tag of vehicle Veh of army Army. Accepts any input: an index outside 0..10 gives no kind
 // word, a heading outside 0..3 no letter (the result then ends in "_"); cargo is used only for
 // indexes 3..9.
-QString Maak_Voertuig_Tag(qint16 Veh, qint16 Army, qint16 Companies, qint16 Cargo, qint16 Facing);
+QString Maak_Voertuig_Tag(qint16 Veh, Leger Army, qint16 Companies, qint16 Cargo, qint16 Facing);
 
 // Readers of the fixed positions for vehicle index veh. A character that is missing or not a
 // digit, or an index outside 0..10, gives -1; tagCargo gives 0 for kinds without a cargo digit.

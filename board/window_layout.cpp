@@ -210,7 +210,7 @@ void applyDesign(Controls& ui)
     for (auto* row : {&ui.Mijn_1, &ui.Mijn_1_2, &ui.Mijn_2, &ui.Mijn_2_1})
         for (Picture* mine : *row)
             mine->hide();
-    for (int a = 1; a <= 2; ++a)
+    for (Leger a : Legers)
         for (Picture* vehicle : ui.Voertuig(a))
             vehicle->hide();
 }

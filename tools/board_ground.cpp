@@ -188,7 +188,7 @@ void drawAmbushZones(QPainter& p)
             part.addRoundedRect(grown(toQt(squareRect(s)), 190), 200, 200);
             outline = outline.united(part);
         }
-        const ArmyColours colours = armyColours(army);
+        const ArmyColours colours = armyColours(armyNumber(army));
         p.setBrush(colours.tint);
         QPen pen(colours.body, 35, Qt::DashLine);
         pen.setDashPattern({4, 3});

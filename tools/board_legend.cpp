@@ -51,12 +51,12 @@ void legendFor(Views view, Leger army, Uprights& uprights)
         QString words;
         std::function<void(QPainter&, QPointF, double)> draw;
     };
-    const ArmyColours colours = armyColours(army);
+    const ArmyColours colours = armyColours(armyNumber(army));
     const Entry entries[] = {
         {QStringLiteral("strategisch punt"), [](QPainter& p, QPointF c, double s) { drawStar(p, c, s, Gold); }},
         {QStringLiteral("haven"), drawAnchor},
         {QStringLiteral("luchthaven"), [](QPainter& p, QPointF c, double s) { drawPlane(p, c, s * 1.1, -45); }},
-        {QStringLiteral("voorpost"), [army](QPainter& p, QPointF c, double s) { drawTower(p, c, s, army); }},
+        {QStringLiteral("voorpost"), [army](QPainter& p, QPointF c, double s) { drawTower(p, c, s, armyNumber(army)); }},
         {QStringLiteral("hinderlaag"), [colours](QPainter& p, QPointF c, double s) {
              QPen pen(colours.body, s * 0.1, Qt::DashLine);
              pen.setDashPattern({2, 1.5});

@@ -42,7 +42,7 @@ void fencedArea(QPainter& p, const QRectF& r, const QColor& ground, const QColor
 
 void camp(QPainter& p, Leger army, Uprights& uprights)
 {
-    const ArmyColours colours = armyColours(army);
+    const ArmyColours colours = armyColours(armyNumber(army));
     const QRectF area = toQt(squareRect(armySquares(army).camp));
     fencedArea(p, area, Concrete, colours.body);
     for (int v = 0; v < 10; ++v)
@@ -54,7 +54,7 @@ void camp(QPainter& p, Leger army, Uprights& uprights)
         p.setPen(QPen(Outline, 20));
         p.setBrush(colours.light);
         p.drawRect(QRectF(own.x, own.y, DepotMine.width, DepotMine.height));
-        p.setBrush(armyColours(otherArmy(army)).light);
+        p.setBrush(armyColours(armyNumber(otherArmy(army))).light);
         p.drawRect(QRectF(held.x, held.y, DepotMine.width, DepotMine.height));
     }
     // The name where no piece, box or strip lies: beside army 1's flag strip, in the corner
@@ -66,7 +66,7 @@ void camp(QPainter& p, Leger army, Uprights& uprights)
 
 void headquarters(QPainter& p, Leger army, Uprights& uprights)
 {
-    const ArmyColours colours = armyColours(army);
+    const ArmyColours colours = armyColours(armyNumber(army));
     const QRectF area = toQt(squareRect(armySquares(army).hq));
     p.setPen(QPen(colours.dark, 70));
     p.setBrush(ConcreteDark);
@@ -99,7 +99,7 @@ void island(QPainter& p, Leger army, Uprights& uprights)
     bay(p, pieceAt({double(VakX(armySquares(army).island, 0)), double(VakY(armySquares(army).island, 0))}), Concrete);
     // Whose companies the island holds: the army's colours on a small pennant.
     const QPointF mark(area.center().x(), army == Geregeld ? area.top() + 400 : area.bottom() - 560);
-    uprights.push_back(uprightSymbol(mark, 300, [army](QPainter& q, QPointF c, double size) { drawFlagSymbol(q, c, size, army); }));
+    uprights.push_back(uprightSymbol(mark, 300, [army](QPainter& q, QPointF c, double size) { drawFlagSymbol(q, c, size, armyNumber(army)); }));
     const QRectF title(area.left() + 250, area.bottom() - 340, area.width() - 500, 220);
     uprights.push_back(uprightText(title, QStringLiteral("gevangenen"), 11, LabelInk, true));
 }
@@ -118,7 +118,7 @@ void flagStrip(QPainter& p, Leger army, Uprights& uprights)
         p.setPen(QPen(QColor(0, 0, 0, 60), 12));
         p.setBrush(Qt::NoBrush);
         p.drawRect(cell.adjusted(20, 20, -20, -20));
-        uprights.push_back(uprightSymbol(cell.center(), 330, [army](QPainter& q, QPointF c, double size) { drawFlagSymbol(q, c, size, army); }));
+        uprights.push_back(uprightSymbol(cell.center(), 330, [army](QPainter& q, QPointF c, double size) { drawFlagSymbol(q, c, size, armyNumber(army)); }));
     }
 }
 

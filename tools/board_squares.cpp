@@ -38,7 +38,7 @@ Upright flagPile(const QRectF& free, Leger army)
     return uprightSymbol(free.center() + QPointF(0, 50), 380, [army](QPainter& p, QPointF c, double size) {
         const QPointF offsets[] = {{-0.29, 0.16}, {0.29, 0.16}, {0, 0.1}, {-0.16, -0.1}, {0.18, -0.1}};
         for (const QPointF& o : offsets)
-            drawFlagSymbol(p, c + o * size, size * 0.6, army);
+            drawFlagSymbol(p, c + o * size, size * 0.6, armyNumber(army));
     });
 }
 
@@ -63,11 +63,11 @@ void outposts(Uprights& uprights)
                 if (clear)
                     break;
             }
-            uprights.push_back(uprightSymbol(spot, 480, [army](QPainter& q, QPointF c, double size) { drawTower(q, c, size, army); }));
+            uprights.push_back(uprightSymbol(spot, 480, [army](QPainter& q, QPointF c, double size) { drawTower(q, c, size, armyNumber(army)); }));
             // The name on the side away from the road.
             const QPointF name = across ? spot + QPointF(0, away * 330) : spot + QPointF(0, 330);
             uprights.push_back(uprightText(QRectF(name.x() - 420, name.y() - 85, 840, 170), QStringLiteral("voorpost"), 10,
-                              armyColours(army).dark, true));
+                              armyColours(armyNumber(army)).dark, true));
         }
     }
 }

@@ -27,7 +27,7 @@ QString startName(Leger army, int v)
     const bool cargo = v >= 3 && v <= 9;
     // Army 1 faces o, its jeep w; army 2's tank, kanons and commandos face w, the rest o.
     const bool west = army == Geregeld ? v == 10 : (v <= 2 || v == 6 || v == 7);
-    return QStringLiteral("%1_%2_0_%3%4").arg(QLatin1String(Kinds[v])).arg(army).arg(cargo ? QStringLiteral("0_") : QString())
+    return QStringLiteral("%1_%2_0_%3%4").arg(QLatin1String(Kinds[v])).arg(armyNumber(army)).arg(cargo ? QStringLiteral("0_") : QString())
         .arg(west ? QLatin1Char('w') : QLatin1Char('o'));
 }
 
@@ -72,7 +72,7 @@ QImage composeStartScene(const QImage& board, int view, const PictureSource& sou
         put(p, view, source, startName(army, 10) + QStringLiteral(".gif"), {double(VakX(island, 0)), double(VakY(island, 0))},
             HorizontalPiece);
         for (int i = 0; i < 5; ++i)
-            put(p, view, source, QStringLiteral("mijn_%1_top.gif").arg(army), ownMineDepotPlace(army, i), DepotMine);
+            put(p, view, source, QStringLiteral("mijn_%1_top.gif").arg(armyNumber(army)), ownMineDepotPlace(army, i), DepotMine);
     }
     if (samples) {
         const Placed vehicles[] = {

@@ -79,12 +79,12 @@ bool Deck::swapWithTop(Leger a, int slot)
 QStringList checkDeck(const Deck& d)
 {
     QStringList v;
-    const int total = d.StackPoint + d.CardCnt(1) + d.CardCnt(2);
+    const int total = d.StackPoint + d.CardCnt(board::Geregeld) + d.CardCnt(board::Rebellen);
     if (d.StackPoint < 0 || d.StackPoint > KaartenTotaal)
         return {QStringLiteral("StackPoint is %1").arg(d.StackPoint)};
     for (Leger a : {board::Geregeld, board::Rebellen})
         if (d.CardCnt(a) < 0 || d.CardCnt(a) > HandSlots)
-            return {QStringLiteral("army %1 holds %2 cards").arg(a).arg(d.CardCnt(a))};
+            return {QStringLiteral("army %1 holds %2 cards").arg(armyNumber(a)).arg(d.CardCnt(a))};
     if (total == 0)
         return v;  // not dealt yet
     if (total != KaartenTotaal)
@@ -106,9 +106,9 @@ QStringList checkDeck(const Deck& d)
     for (Leger a : {board::Geregeld, board::Rebellen})
         for (int slot = 1; slot <= d.CardCnt(a); ++slot) {
             const KompasKaart c = d.CardCrd(a, slot);
-            count(c, QStringLiteral("hand %1 slot %2").arg(a).arg(slot));
+            count(c, QStringLiteral("hand %1 slot %2").arg(armyNumber(a)).arg(slot));
             if (isRadioYambo(c))
-                v << QStringLiteral("hand %1 holds Radio Yambo card %2").arg(a).arg(c);
+                v << QStringLiteral("hand %1 holds Radio Yambo card %2").arg(armyNumber(a)).arg(c);
         }
     for (int c = 1; c <= KaartenTotaal; ++c)
         if (seen(c) != 1)

@@ -16,7 +16,7 @@ int findMine(const MineList& mines, Vak code)
 
 QString minePictureFile(Leger a, const char* style)
 {
-    return QStringLiteral("mijn_%1_%2.gif").arg(a).arg(QLatin1String(style));
+    return QStringLiteral("mijn_%1_%2.gif").arg(armyNumber(a)).arg(QLatin1String(style));
 }
 
 void returnMineToCamp(GameState& s, PiecePictures& pictures, Leger owner, int i)

@@ -3,6 +3,7 @@
 #include "board/squares.h"
 
 #include <QtGlobal>
+#include <optional>
 
 // The fields one turn works with: the turn number and state, the two action slots, the dice,
 // the compass cards earned and the card in play. They hold no picture.
@@ -10,47 +11,59 @@ namespace turn {
 
 using board::Leger;
 
-// BeurtFase, the values of BeurtStatus. 6, 11, 15, 20 and 24 are never assigned.
-using BeurtFase = qint16;
-inline constexpr BeurtFase BeurtStart = 0;
-inline constexpr BeurtFase KaartBekijken = 1;
-inline constexpr BeurtFase KaartGebruiken = 2;
-inline constexpr BeurtFase NaKaart = 3;
-inline constexpr BeurtFase DobbelsteenKiezen = 4;
-inline constexpr BeurtFase Steen1Eerst = 5;
-inline constexpr BeurtFase Steen1EersteKamp = 7;
-inline constexpr BeurtFase Steen1EersteBord = 8;
-inline constexpr BeurtFase Steen2Over = 9;
-inline constexpr BeurtFase Steen2Tweede = 10;
-inline constexpr BeurtFase Steen2TweedeKamp = 12;
-inline constexpr BeurtFase Steen2TweedeBord = 13;
-inline constexpr BeurtFase Steen2Eerst = 14;
-inline constexpr BeurtFase Steen2EersteKamp = 16;
-inline constexpr BeurtFase Steen2EersteBord = 17;
-inline constexpr BeurtFase Steen1Over = 18;
-inline constexpr BeurtFase Steen1Tweede = 19;
-inline constexpr BeurtFase Steen1TweedeKamp = 21;
-inline constexpr BeurtFase Steen1TweedeBord = 22;
-inline constexpr BeurtFase BeideStenen = 23;
-inline constexpr BeurtFase BeideStenenKamp = 25;
-inline constexpr BeurtFase BeideStenenBord = 26;
-inline constexpr BeurtFase KompasTrekken1 = 27;
-inline constexpr BeurtFase RadioYambo1 = 28;
-inline constexpr BeurtFase Personnel1 = 29;
-inline constexpr BeurtFase DerdeKaart1 = 30;
-inline constexpr BeurtFase Verwerpen1 = 31;
-inline constexpr BeurtFase VerwerpWacht1 = 32;
-inline constexpr BeurtFase KompasTrekken2 = 33;
-inline constexpr BeurtFase RadioYambo2 = 34;
-inline constexpr BeurtFase Personnel2 = 35;
-inline constexpr BeurtFase DerdeKaart2 = 36;
-inline constexpr BeurtFase Verwerpen2 = 37;
-inline constexpr BeurtFase VerwerpWacht2 = 38;
-inline constexpr BeurtFase BeurtEinde = 39;
+// BeurtFase, the values of BeurtStatus, with the numbers a saved game writes. 6, 11, 15, 20
+// and 24 are never assigned.
+enum class BeurtFase : qint16 {
+    BeurtStart = 0,
+    KaartBekijken = 1,
+    KaartGebruiken = 2,
+    NaKaart = 3,
+    DobbelsteenKiezen = 4,
+    Steen1Eerst = 5,
+    Steen1EersteKamp = 7,
+    Steen1EersteBord = 8,
+    Steen2Over = 9,
+    Steen2Tweede = 10,
+    Steen2TweedeKamp = 12,
+    Steen2TweedeBord = 13,
+    Steen2Eerst = 14,
+    Steen2EersteKamp = 16,
+    Steen2EersteBord = 17,
+    Steen1Over = 18,
+    Steen1Tweede = 19,
+    Steen1TweedeKamp = 21,
+    Steen1TweedeBord = 22,
+    BeideStenen = 23,
+    BeideStenenKamp = 25,
+    BeideStenenBord = 26,
+    KompasTrekken1 = 27,
+    RadioYambo1 = 28,
+    Personnel1 = 29,
+    DerdeKaart1 = 30,
+    Verwerpen1 = 31,
+    VerwerpWacht1 = 32,
+    KompasTrekken2 = 33,
+    RadioYambo2 = 34,
+    Personnel2 = 35,
+    DerdeKaart2 = 36,
+    Verwerpen2 = 37,
+    VerwerpWacht2 = 38,
+    BeurtEinde = 39,
+};
+using enum BeurtFase;
+
+inline constexpr int beurtFaseNumber(BeurtFase c) { return static_cast<int>(c); }
 
 inline constexpr bool isBeurtFase(int c)
 {
-    return c >= BeurtStart && c <= BeurtEinde && c != 6 && c != 11 && c != 15 && c != 20 && c != 24;
+    return c >= beurtFaseNumber(BeurtStart) && c <= beurtFaseNumber(BeurtEinde) && c != 6 && c != 11 && c != 15 &&
+           c != 20 && c != 24;
+}
+inline constexpr bool isBeurtFase(BeurtFase c) { return isBeurtFase(beurtFaseNumber(c)); }
+// The state of a number read from a saved game; nothing for a number that is no state.
+inline constexpr std::optional<BeurtFase> beurtFaseFromNumber(int c)
+{
+    return isBeurtFase(c) ? std::optional<BeurtFase>(static_cast<BeurtFase>(c)) : std::nullopt;
 }
 
 // The states in which the player chooses a vehicle (5, 10, 14, 19, 23). Choosing a vehicle in
@@ -59,8 +72,8 @@ inline constexpr bool isVoertuigKeuze(BeurtFase c)
 {
     return c == Steen1Eerst || c == Steen2Tweede || c == Steen2Eerst || c == Steen1Tweede || c == BeideStenen;
 }
-inline constexpr BeurtFase naKampKeuze(BeurtFase c) { return BeurtFase(c + 2); }
-inline constexpr BeurtFase naBordKeuze(BeurtFase c) { return BeurtFase(c + 3); }
+inline constexpr BeurtFase naKampKeuze(BeurtFase c) { return static_cast<BeurtFase>(beurtFaseNumber(c) + 2); }
+inline constexpr BeurtFase naBordKeuze(BeurtFase c) { return static_cast<BeurtFase>(beurtFaseNumber(c) + 3); }
 
 // Actie, the values of Act1, Act2 and the key ACT of the action file.
 using Actie = qint16;
@@ -101,7 +114,7 @@ struct TurnFields {
     void beurtStart();
 
     // The army to move: 2 - (Beurt mod 2).
-    Leger armyToMove() const { return Leger(2 - (Beurt % 2)); }
+    Leger armyToMove() const { return Beurt % 2 == 0 ? board::Rebellen : board::Geregeld; }
 };
 
 } // namespace turn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 class QCheckBox;
 class QComboBox;
@@ -80,8 +81,14 @@ struct Controls {
     QFrame* Kader2 = nullptr;
     Picture* Speelveld = nullptr;
 
-    // The vehicle pictures of army 1 or 2.
-    std::array<Picture*, 11>& Voertuig(int army) { return army == 1 ? Voertuig_1 : Voertuig_2; }
+    // The vehicle pictures of army 1 or 2; the army is the game's army type, whose number
+    // 1 picks Voertuig_1.
+    template <typename Army>
+        requires std::is_enum_v<Army>
+    std::array<Picture*, 11>& Voertuig(Army army)
+    {
+        return static_cast<int>(army) == 1 ? Voertuig_1 : Voertuig_2;
+    }
 };
 
 // Gives a control its layout name. Buttons and check boxes keep their caption as accessible

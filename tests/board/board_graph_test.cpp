@@ -152,17 +152,17 @@ TEST(BoardGraph, EachArmysOrderHoldsEveryRoadSquareOnceFromItsOwnHq)
         std::vector<int> gesorteerd = volgorde;
         std::sort(gesorteerd.begin(), gesorteerd.end());
         for (int i = 0; i < RoadSquareCount; ++i)
-            ASSERT_EQ(gesorteerd[i], i + 1) << "army " << a;
+            ASSERT_EQ(gesorteerd[i], i + 1) << "army " << armyNumber(a);
         const ArmySquares& lv = armySquares(a);
-        EXPECT_TRUE(linktNaar(lv.hq, volgorde.front())) << "army " << a;
+        EXPECT_TRUE(linktNaar(lv.hq, volgorde.front())) << "army " << armyNumber(a);
         // It ends with the branch to the army's own prison island.
-        EXPECT_TRUE(linktNaar(lv.island, volgorde.back())) << "army " << a;
+        EXPECT_TRUE(linktNaar(lv.island, volgorde.back())) << "army " << armyNumber(a);
     }
-    EXPECT_EQ(VakVolgorde(1, 1), 71);
-    EXPECT_EQ(VakVolgorde(2, 1), 109);
-    EXPECT_EQ(VakVolgorde(1, 0), -1);
-    EXPECT_EQ(VakVolgorde(3, 1), -1);
-    EXPECT_EQ(VakVolgorde(2, 113), -1);
+    EXPECT_EQ(VakVolgorde(Geregeld, 1), 71);
+    EXPECT_EQ(VakVolgorde(Rebellen, 1), 109);
+    EXPECT_EQ(VakVolgorde(Geregeld, 0), -1);
+    EXPECT_EQ(VakVolgorde(static_cast<Leger>(3), 1), -1);
+    EXPECT_EQ(VakVolgorde(Rebellen, 113), -1);
 }
 
 TEST(BoardGraph, MineStylesFollowTheSquaresShape)
@@ -221,16 +221,16 @@ TEST(BoardGraph, NamedSquaresMatchTheBoard)
             EXPECT_TRUE(contains(lv.ambushZone, st.from));
         }
         EXPECT_EQ(lv.ambushZone.size(), 17u);
-        EXPECT_EQ(lv.reserve, a == 1 ? 69 : 2);
+        EXPECT_EQ(lv.reserve, a == Geregeld ? 69 : 2);
         EXPECT_EQ(lv.enemyReserve, armySquares(otherArmy(a)).reserve);
         // Camp, HQ and island codes: 113 + 3(a - 1) and on.
-        EXPECT_EQ(lv.camp, 113 + 3 * (a - 1));
-        EXPECT_EQ(lv.hq, 114 + 3 * (a - 1));
-        EXPECT_EQ(lv.island, 115 + 3 * (a - 1));
+        EXPECT_EQ(lv.camp, 113 + 3 * armyIndex(a));
+        EXPECT_EQ(lv.hq, 114 + 3 * armyIndex(a));
+        EXPECT_EQ(lv.island, 115 + 3 * armyIndex(a));
     }
     EXPECT_TRUE(contains(HinderlaagZone1, 112));
     EXPECT_FALSE(contains(HinderlaagZone1, 77));
     EXPECT_TRUE(contains(HinderlaagZone2, 80));
     EXPECT_FALSE(contains(HinderlaagZone2, 94));
-    EXPECT_THROW(armySquares(3), std::out_of_range);
+    EXPECT_THROW(armySquares(static_cast<Leger>(3)), std::out_of_range);
 }

@@ -195,9 +195,9 @@ TEST_F(BoardViews, OutOfPlayVehiclesStandInTheStockForTheViewArmyAndUnderItForTh
 
 TEST_F(BoardViews, AFlipFromNoViewDrawsNothing)
 {
-    state.ZichtLeger = 0;
+    state.ZichtLeger = static_cast<Leger>(0);
     board_view::Draai_Speelveld(ui, state);
-    EXPECT_EQ(state.ZichtLeger, 0);
+    EXPECT_EQ(state.ZichtLeger, static_cast<Leger>(0));
     EXPECT_TRUE(ui.Image2[0]->picturePath().isEmpty());
     EXPECT_EQ(ui.Speelveld->picturePath(), QString());
 }
@@ -214,7 +214,7 @@ TEST(BoardViewPlacement, PicturesAreTurnedWithTheirOwnSize)
     };
     for (const Case& c : cases) {
         board_view::placePicture(&w, c.view, c.x, c.y, c.width, c.height);
-        EXPECT_EQ(twips::geometry(&w), c.at) << c.view << " " << c.width << "x" << c.height;
+        EXPECT_EQ(twips::geometry(&w), c.at) << armyNumber(c.view) << " " << c.width << "x" << c.height;
     }
 }
 

@@ -39,11 +39,11 @@ TEST_F(CountersView, CompanyRowsShowTheirCountsUpToTheImagesTheyHave)
         for (Picture* image : ui.Image2)
             image->show();
         const Leger a = c.army == 1 ? Geregeld : Rebellen;
-        state.ZichtLeger = c.zicht;
+        state.ZichtLeger = c.zicht == 1 ? Geregeld : Rebellen;
         state.KompKmp(a) = c.camp;
         state.KompPrs(a) = c.prisoners;
         state.KompRes(a) = c.reserve;
-        counters_view::Toon_Kompagnies(ui, state, c.army);
+        counters_view::Toon_Kompagnies(ui, state, a);
         SCOPED_TRACE(testing::Message() << "army " << c.army << " view " << c.zicht);
         EXPECT_EQ(shown(a == Geregeld ? ui.KmpCmp_1 : ui.KmpCmp_2), c.campShown);
         EXPECT_EQ(shown(a == Geregeld ? ui.GV1 : ui.GV2), c.prisonersShown);
@@ -61,7 +61,7 @@ TEST_F(CountersView, FlagCoversShrinkByOneFifthPerFlagHome)
     for (const Case& c : cases) {
         const Leger a = c.army == 1 ? Geregeld : Rebellen;
         state.VlagKmp(a) = c.flags;
-        counters_view::Toon_Vlagdekking(ui, state, c.army);
+        counters_view::Toon_Vlagdekking(ui, state, a);
         SCOPED_TRACE(testing::Message() << "army " << c.army << " with " << c.flags << " flags home");
         if (a == Geregeld)
             EXPECT_EQ(rect(ui.Vlagdekking_1), rect(2935, 7750, 415, c.length));

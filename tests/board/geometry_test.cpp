@@ -203,17 +203,17 @@ TEST(BoardGeometry, CampHqAndDepotPlacesByArmy)
     EXPECT_EQ(hqPlace(Rebellen, 0), (Point{19635, 5680}));
     EXPECT_THROW(campPlace(Geregeld, 10), std::out_of_range);  // the jeep has no camp place
     EXPECT_THROW(hqPlace(Rebellen, 3), std::out_of_range);
-    EXPECT_THROW(hqPlace(0, 0), std::out_of_range);
+    EXPECT_THROW(hqPlace(static_cast<Leger>(0), 0), std::out_of_range);
     // Each camp and HQ place lies inside its area.
     for (Leger a : {Geregeld, Rebellen}) {
         const ArmySquares& lv = armySquares(a);
         for (int v = 0; v < 10; ++v) {
             const Point p = campPlace(a, v);
-            EXPECT_EQ(hitSquare({p.x + 375, p.y + 165}), lv.camp) << a << " place " << v;
+            EXPECT_EQ(hitSquare({p.x + 375, p.y + 165}), lv.camp) << armyNumber(a) << " place " << v;
         }
         for (int k = 0; k < 3; ++k) {
             const Point p = hqPlace(a, k);
-            EXPECT_EQ(hitSquare({p.x + 375, p.y + 165}), lv.hq) << a << " slot " << k;
+            EXPECT_EQ(hitSquare({p.x + 375, p.y + 165}), lv.hq) << armyNumber(a) << " slot " << k;
         }
         // Own place i and held place 4 - i stand side by side: one row of ten places 205
         // apart, so the ten mine pictures never overlap.
@@ -222,11 +222,11 @@ TEST(BoardGeometry, CampHqAndDepotPlacesByArmy)
             const Point eigen = ownMineDepotPlace(a, i);
             const Point buit = capturedMineDepotPlace(a, 4 - i);
             EXPECT_EQ(eigen.y, buit.y);
-            EXPECT_EQ(buit.x - eigen.x, 205.0) << a << " place " << i;
+            EXPECT_EQ(buit.x - eigen.x, 205.0) << armyNumber(a) << " place " << i;
             rij.insert(rij.end(), {eigen.x, buit.x});
         }
         for (std::size_t j = 1; j < rij.size(); ++j)
-            EXPECT_EQ(rij[j] - rij[j - 1], 205.0) << a;
+            EXPECT_EQ(rij[j] - rij[j - 1], 205.0) << armyNumber(a);
     }
     EXPECT_EQ(ownMineDepotPlace(Geregeld, 0), (Point{2745, 10035}));
     EXPECT_EQ(capturedMineDepotPlace(Rebellen, 4), (Point{21075, 1935}));

@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     w.game = gameInProgress();
     showGameControls(w, g.AppPath);
     board_view::Toon_Speelveld_Groen(w.ui, w.game);
-    for (qint16 a : {1, 2}) {
+    for (Leger a : Legers) {
         counters_view::Toon_Kompagnies(w.ui, w.game, a);
         counters_view::Toon_Vlagdekking(w.ui, w.game, a);
     }
@@ -198,7 +198,7 @@ int main(int argc, char** argv)
     ok = save(w, out.filePath(QStringLiteral("green.png"))) && ok;
 
     board_view::Draai_Speelveld(w.ui, w.game);
-    for (qint16 a : {1, 2}) {
+    for (Leger a : Legers) {
         counters_view::Toon_Kompagnies(w.ui, w.game, a);
         counters_view::Toon_Vlagdekking(w.ui, w.game, a);
     }

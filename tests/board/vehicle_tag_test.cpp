@@ -7,18 +7,20 @@ using namespace board;
 TEST(VehicleTag, BuiltAndReadBack)
 {
     struct Case {
-        qint16 veh, army, companies, cargo, facing;
+        qint16 veh;
+        Leger army;
+        qint16 companies, cargo, facing;
         const char* tag;
     };
     const Case cases[] = {
-        {0, 1, 0, 0, 1, "tank_1_0_o"},
-        {7, 2, 0, 0, 3, "commando_2_0_0_w"},
-        {10, 2, 3, 0, 1, "jeep_2_3_o"},
-        {10, 1, 2, 1, 3, "jeep_1_2_w"},         // a jeep ignores the cargo
-        {3, 1, 2, 1, 2, "infanterie_1_2_1_z"},  // flag aboard
-        {9, 2, 2, 2, 0, "genie_2_2_2_n"},       // enemy mine aboard
-        {2, 2, 4, 1, 0, "kanon_2_4_n"},
-        {5, 1, 3, 0, 3, "infanterie_1_3_0_w"},
+        {0, Geregeld, 0, 0, 1, "tank_1_0_o"},
+        {7, Rebellen, 0, 0, 3, "commando_2_0_0_w"},
+        {10, Rebellen, 3, 0, 1, "jeep_2_3_o"},
+        {10, Geregeld, 2, 1, 3, "jeep_1_2_w"},         // a jeep ignores the cargo
+        {3, Geregeld, 2, 1, 2, "infanterie_1_2_1_z"},  // flag aboard
+        {9, Rebellen, 2, 2, 0, "genie_2_2_2_n"},       // enemy mine aboard
+        {2, Rebellen, 4, 1, 0, "kanon_2_4_n"},
+        {5, Geregeld, 3, 0, 3, "infanterie_1_3_0_w"},
     };
     for (const Case& c : cases) {
         const QString tag = Maak_Voertuig_Tag(c.veh, c.army, c.companies, c.cargo, c.facing);
@@ -50,7 +52,7 @@ TEST(VehicleTag, FixedPositionsPerKind)
         EXPECT_EQ(p.length, c.p.length) << c.veh;
     }
     // The infanterie of the worked example: characters 14, 16 and 18.
-    const QString tag = Maak_Voertuig_Tag(3, 1, 2, 1, 2);
+    const QString tag = Maak_Voertuig_Tag(3, Geregeld, 2, 1, 2);
     ASSERT_EQ(tag.size(), 18);
     EXPECT_EQ(tag.at(13), u'2');
     EXPECT_EQ(tag.at(15), u'1');
@@ -59,9 +61,9 @@ TEST(VehicleTag, FixedPositionsPerKind)
 
 TEST(VehicleTag, OutOfRangeInputsAreAccepted)
 {
-    EXPECT_EQ(Maak_Voertuig_Tag(11, 1, 0, 0, 1), QStringLiteral("1_0_o"));    // no kind word
-    EXPECT_EQ(Maak_Voertuig_Tag(0, 1, 0, 0, 4), QStringLiteral("tank_1_0_"));  // no letter
-    EXPECT_EQ(Maak_Voertuig_Tag(-1, 2, 0, 0, -1), QStringLiteral("2_0_"));
+    EXPECT_EQ(Maak_Voertuig_Tag(11, Geregeld, 0, 0, 1), QStringLiteral("1_0_o"));    // no kind word
+    EXPECT_EQ(Maak_Voertuig_Tag(0, Geregeld, 0, 0, 4), QStringLiteral("tank_1_0_"));  // no letter
+    EXPECT_EQ(Maak_Voertuig_Tag(-1, Rebellen, 0, 0, -1), QStringLiteral("2_0_"));
 }
 
 TEST(VehicleTag, RewritingOneCharacterKeepsTheRest)
@@ -106,29 +108,29 @@ TEST(VehicleTag, ValidatorRefusesAnyOtherName)
         Leger army;
     };
     const Case refused[] = {
-        {"../x", 0, 1},
-        {"", 0, 1},
-        {"tank_1_0", 0, 1},               // too short
-        {"tank_1_0_o_", 0, 1},            // too long
-        {"kanon_1_0_o", 0, 1},            // wrong kind for the tank
-        {"tank_1_0_o", 1, 1},             // a tank name on a kanon
-        {"tank_3_0_o", 0, 3},             // army 3
-        {"tank_2_0_o", 0, 1},             // another army's picture
-        {"tank_1_6_o", 0, 1},             // 6 companies on a tank
-        {"kanon_1_5_o", 2, 1},            // over a kanon's capacity
-        {"commando_2_3_0_w", 7, 2},       // over a commando's capacity
-        {"jeep_1_4_w", 10, 1},            // a jeep takes 3 prisoners at most
-        {"infanterie_1_0_2_o", 3, 1},     // cargo 2 on an infanterie
-        {"commando_1_0_2_o", 6, 1},       // a commando carries only its own mine
-        {"genie_1_0_3_o", 8, 1},
-        {"tank_1_0_x", 0, 1},             // no heading letter
-        {"tank_1_0_O", 0, 1},             // letters are lower case
-        {"TANK_1_0_o", 0, 1},
-        {"tank-1-0-o", 0, 1},             // separators
-        {"tank_1_0/o", 0, 1},
-        {"tank_1_-_o", 0, 1},
-        {"tank_1_0_o", 11, 1},            // no vehicle 11
-        {"tank_1_0_o", -1, 1},
+        {"../x", 0, Geregeld},
+        {"", 0, Geregeld},
+        {"tank_1_0", 0, Geregeld},               // too short
+        {"tank_1_0_o_", 0, Geregeld},            // too long
+        {"kanon_1_0_o", 0, Geregeld},            // wrong kind for the tank
+        {"tank_1_0_o", 1, Geregeld},             // a tank name on a kanon
+        {"tank_3_0_o", 0, static_cast<Leger>(3)},             // army 3
+        {"tank_2_0_o", 0, Geregeld},             // another army's picture
+        {"tank_1_6_o", 0, Geregeld},             // 6 companies on a tank
+        {"kanon_1_5_o", 2, Geregeld},            // over a kanon's capacity
+        {"commando_2_3_0_w", 7, Rebellen},       // over a commando's capacity
+        {"jeep_1_4_w", 10, Geregeld},            // a jeep takes 3 prisoners at most
+        {"infanterie_1_0_2_o", 3, Geregeld},     // cargo 2 on an infanterie
+        {"commando_1_0_2_o", 6, Geregeld},       // a commando carries only its own mine
+        {"genie_1_0_3_o", 8, Geregeld},
+        {"tank_1_0_x", 0, Geregeld},             // no heading letter
+        {"tank_1_0_O", 0, Geregeld},             // letters are lower case
+        {"TANK_1_0_o", 0, Geregeld},
+        {"tank-1-0-o", 0, Geregeld},             // separators
+        {"tank_1_0/o", 0, Geregeld},
+        {"tank_1_-_o", 0, Geregeld},
+        {"tank_1_0_o", 11, Geregeld},            // no vehicle 11
+        {"tank_1_0_o", -1, Geregeld},
     };
     for (const Case& c : refused)
         EXPECT_FALSE(isValidTag(QString::fromLatin1(c.tag), c.veh, c.army)) << c.tag << " for " << c.veh;
@@ -145,6 +147,6 @@ TEST(VehicleTag, ValidatorRefusesAnyOtherName)
                         EXPECT_FALSE(isValidTag(tag, v, otherArmy(a))) << tag.toStdString();
                     }
         }
-    EXPECT_TRUE(isValidTag(QStringLiteral("kanon_1_0_o"), 2, 1));
-    EXPECT_FALSE(isValidTag(QStringLiteral("kanon_1_0_o"), 3, 1));
+    EXPECT_TRUE(isValidTag(QStringLiteral("kanon_1_0_o"), 2, Geregeld));
+    EXPECT_FALSE(isValidTag(QStringLiteral("kanon_1_0_o"), 3, Geregeld));
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 using namespace turn;
+using board::Geregeld;
+using board::Rebellen;
 
 namespace {
 
@@ -16,7 +18,7 @@ Deck deckMet(int n, std::vector<KompasKaart> hand1 = {}, std::vector<KompasKaart
         d.Stack(i) = KompasKaart(i);
     d.StackPoint = qint16(n);
     for (Leger a : {board::Geregeld, board::Rebellen}) {
-        const auto& hand = a == 1 ? hand1 : hand2;
+        const auto& hand = a == Geregeld ? hand1 : hand2;
         for (std::size_t k = 0; k < hand.size(); ++k)
             d.CardCrd(a, int(k) + 1) = hand[k];
         d.CardCnt(a) = qint16(hand.size());
@@ -66,20 +68,20 @@ TEST(Deck, TopCardToTheBottomKeepsTheCount)
 TEST(Deck, TakingTheTopCardFillsSlotOneThenSlotTwo)
 {
     Deck d = deckMet(32);
-    ASSERT_TRUE(d.takeTopCard(2));
-    EXPECT_EQ(hand(d, 2), (std::vector<KompasKaart>{32}));
+    ASSERT_TRUE(d.takeTopCard(Rebellen));
+    EXPECT_EQ(hand(d, Rebellen), (std::vector<KompasKaart>{32}));
     EXPECT_EQ(d.Stack(32), 0);  // the emptied place holds 0
-    ASSERT_TRUE(d.takeTopCard(2));
-    EXPECT_EQ(hand(d, 2), (std::vector<KompasKaart>{32, 31}));
+    ASSERT_TRUE(d.takeTopCard(Rebellen));
+    EXPECT_EQ(hand(d, Rebellen), (std::vector<KompasKaart>{32, 31}));
     EXPECT_EQ(d.StackPoint, 30);
     EXPECT_EQ(d.Stack(31), 0);
     EXPECT_TRUE(checkDeck(d).isEmpty());
 
     const Deck voor = d;
-    EXPECT_FALSE(d.takeTopCard(2));  // a hand holds two cards at most
+    EXPECT_FALSE(d.takeTopCard(Rebellen));  // a hand holds two cards at most
     EXPECT_EQ(d, voor);
     Deck leeg;
-    EXPECT_FALSE(leeg.takeTopCard(1));
+    EXPECT_FALSE(leeg.takeTopCard(Geregeld));
 }
 
 TEST(Deck, RemovingACardFromAHand)
@@ -100,17 +102,17 @@ TEST(Deck, RemovingACardFromAHand)
     };
     for (const Case& c : cases) {
         Deck d = deckMet(32 - int(c.voor.size()), c.voor);
-        EXPECT_EQ(d.removeFromHand(1, c.kaart), c.gelukt) << c.kaart;
-        EXPECT_EQ(hand(d, 1), c.na) << c.kaart;
+        EXPECT_EQ(d.removeFromHand(Geregeld, c.kaart), c.gelukt) << c.kaart;
+        EXPECT_EQ(hand(d, Geregeld), c.na) << c.kaart;
         // A slot beyond the count is empty, never a stale card.
-        for (int k = d.CardCnt(1) + 1; k <= HandSlots; ++k)
-            EXPECT_EQ(d.CardCrd(1, k), 0) << c.kaart;
+        for (int k = d.CardCnt(Geregeld) + 1; k <= HandSlots; ++k)
+            EXPECT_EQ(d.CardCrd(Geregeld, k), 0) << c.kaart;
     }
     // A stale number in slot 2 of a one-card hand is not a card of that hand.
     Deck d = deckMet(31, {24});
-    d.CardCrd(1, 2) = 30;
-    EXPECT_FALSE(d.removeFromHand(1, 30));
-    EXPECT_EQ(d.CardCnt(1), 1);
+    d.CardCrd(Geregeld, 2) = 30;
+    EXPECT_FALSE(d.removeFromHand(Geregeld, 30));
+    EXPECT_EQ(d.CardCnt(Geregeld), 1);
 }
 
 TEST(Deck, APlayedCounterCardGoesUnderTheDeck)
@@ -124,19 +126,19 @@ TEST(Deck, APlayedCounterCardGoesUnderTheDeck)
     for (std::size_t i = 0; i < kaarten.size(); ++i)
         d.Stack(int(i) + 1) = kaarten[i];
     d.StackPoint = 30;
-    d.CardCrd(2, 1) = 24;
-    d.CardCrd(2, 2) = 30;
-    d.CardCnt(2) = 2;
+    d.CardCrd(Rebellen, 1) = 24;
+    d.CardCrd(Rebellen, 2) = 30;
+    d.CardCnt(Rebellen) = 2;
     ASSERT_TRUE(checkDeck(d).isEmpty());
 
-    ASSERT_TRUE(d.handCardUnderDeck(2, 24));
-    EXPECT_EQ(hand(d, 2), (std::vector<KompasKaart>{30}));
+    ASSERT_TRUE(d.handCardUnderDeck(Rebellen, 24));
+    EXPECT_EQ(hand(d, Rebellen), (std::vector<KompasKaart>{30}));
     EXPECT_EQ(d.Stack(1), 24);
     EXPECT_EQ(d.StackPoint, 31);
     EXPECT_TRUE(checkDeck(d).isEmpty()) << checkDeck(d).join('\n').toStdString();
 
     const Deck voor = d;
-    EXPECT_FALSE(d.handCardUnderDeck(2, 24));  // no longer in the hand: the deck stays as it is
+    EXPECT_FALSE(d.handCardUnderDeck(Rebellen, 24));  // no longer in the hand: the deck stays as it is
     EXPECT_EQ(d, voor);
 }
 
@@ -144,13 +146,13 @@ TEST(Deck, DiscardingAThirdPersonnelCardSwapsItWithTheTop)
 {
     Deck d = deckMet(30, {21, 22});
     d.Stack(30) = 30;  // the drawn third card lies on top
-    ASSERT_TRUE(d.swapWithTop(1, 2));
-    EXPECT_EQ(hand(d, 1), (std::vector<KompasKaart>{21, 30}));
+    ASSERT_TRUE(d.swapWithTop(Geregeld, 2));
+    EXPECT_EQ(hand(d, Geregeld), (std::vector<KompasKaart>{21, 30}));
     EXPECT_EQ(d.topCard(), 22);
     ASSERT_TRUE(d.Bovenste_Kaart_Onderaan());
     EXPECT_EQ(d.Stack(1), 22);
-    EXPECT_FALSE(d.swapWithTop(2, 1));  // army 2 holds no card
-    EXPECT_FALSE(d.swapWithTop(1, 3));
+    EXPECT_FALSE(d.swapWithTop(Rebellen, 1));  // army 2 holds no card
+    EXPECT_FALSE(d.swapWithTop(Geregeld, 3));
 }
 
 TEST(Deck, AGameOfDrawsAndPlaysKeepsEveryCardOnce)
@@ -164,7 +166,7 @@ TEST(Deck, AGameOfDrawsAndPlaysKeepsEveryCardOnce)
     ASSERT_TRUE(checkDeck(d).isEmpty()) << checkDeck(d).join('\n').toStdString();
 
     for (int beurt = 1; beurt <= 200; ++beurt) {
-        const Leger a = Leger(2 - beurt % 2);
+        const Leger a = beurt % 2 == 1 ? Geregeld : Rebellen;
         const KompasKaart top = d.topCard();
         if (isRadioYambo(top)) {
             ASSERT_TRUE(d.Bovenste_Kaart_Onderaan());
@@ -176,7 +178,7 @@ TEST(Deck, AGameOfDrawsAndPlaysKeepsEveryCardOnce)
         if (beurt % 3 == 0 && d.CardCnt(a) > 0) {
             ASSERT_TRUE(d.handCardUnderDeck(a, d.CardCrd(a, d.CardCnt(a))));
         }
-        ASSERT_EQ(d.StackPoint + d.CardCnt(1) + d.CardCnt(2), 32);
+        ASSERT_EQ(d.StackPoint + d.CardCnt(Geregeld) + d.CardCnt(Rebellen), 32);
         ASSERT_TRUE(checkDeck(d).isEmpty()) << "turn " << beurt << ": " << checkDeck(d).join('\n').toStdString();
         ASSERT_GE(d.StackPoint, 28);
     }
@@ -192,17 +194,17 @@ TEST(Deck, CheckFindsBrokenDecks)
     const Case cases[] = {
         {"a card twice", [](Deck& d) { d.Stack(1) = 2; }, "card 1 is held 0 times"},
         {"a card lost", [](Deck& d) { d.StackPoint = 30; }, "hold 31 cards"},
-        {"a card above the top", [](Deck& d) { d.takeTopCard(1); d.Stack(32) = 32; }, "above the top"},
+        {"a card above the top", [](Deck& d) { d.takeTopCard(Geregeld); d.Stack(32) = 32; }, "above the top"},
         {"Radio Yambo in a hand",
-         [](Deck& d) { d.swapWithTop(1, 1); d.Stack(32) = 21; d.CardCrd(1, 1) = 5; d.Stack(5) = 32; },
+         [](Deck& d) { d.swapWithTop(Geregeld, 1); d.Stack(32) = 21; d.CardCrd(Geregeld, 1) = 5; d.Stack(5) = 32; },
          "Radio Yambo card 5"},
         {"no such card", [](Deck& d) { d.Stack(3) = 33; }, "holds card 33"},
-        {"three cards in a hand", [](Deck& d) { d.CardCnt(2) = 3; }, "holds 3 cards"},
+        {"three cards in a hand", [](Deck& d) { d.CardCnt(Rebellen) = 3; }, "holds 3 cards"},
         {"StackPoint past the deck", [](Deck& d) { d.StackPoint = 33; }, "StackPoint is 33"},
     };
     for (const Case& c : cases) {
         Deck d = deckMet(32);
-        d.takeTopCard(1);  // hand 1 holds card 32
+        d.takeTopCard(Geregeld);  // hand 1 holds card 32
         c.breek(d);
         const QStringList v = checkDeck(d);
         EXPECT_TRUE(v.join('\n').contains(QString::fromLatin1(c.melding)))

@@ -42,7 +42,7 @@ protected:
         return {at.x, at.y, s.width, s.height};
     }
 
-    QString viewFolder() const { return global().ArmyFolder[state.ZichtLeger - 1]; }
+    QString viewFolder() const { return global().ArmyFolder[armyIndex(state.ZichtLeger)]; }
 
     turn::SideResults side;
     qint16 cards = 0;

@@ -308,7 +308,7 @@ TEST(Move, FixedHeadingsOnTheCampHqAndIsland)
         b.put(c.army, c.veh, c.from, Zuid);
         b.r.Direct = Zuid;
         move(b, c.army, c.veh, c.from, c.to);
-        EXPECT_EQ(b.s.DirVeh(c.army, c.veh), c.heading) << c.army << "/" << c.veh << " -> " << c.to;
+        EXPECT_EQ(b.s.DirVeh(c.army, c.veh), c.heading) << armyNumber(c.army) << "/" << c.veh << " -> " << c.to;
         EXPECT_EQ(b.r.Direct, c.heading) << "reported as the action's heading";
         EXPECT_EQ(tagHeading(b.s.Tag(c.army, c.veh)), c.heading);
         EXPECT_EQ(picture(b, c.army, c.veh).place.size, HorizontalPiece);
@@ -351,7 +351,7 @@ TEST(Move, LeavingHqSlotOneFreesExactlyThatSlotInEitherViewForEitherArmy)
             const Vak exit = armySquares(a).hqExits[0];
             b.r.Direct = Noord;
             move(b, a, 1, armySquares(a).hq, exit);
-            EXPECT_TRUE(b.s.HQVrij(a, 1)) << "army " << a << " view " << view;
+            EXPECT_TRUE(b.s.HQVrij(a, 1)) << "army " << armyNumber(a) << " view " << armyNumber(view);
             EXPECT_FALSE(b.s.HQVrij(a, 0));
             EXPECT_FALSE(b.s.HQVrij(a, 2));
             EXPECT_EQ(b.s.HQAantal(a), 2);

@@ -189,7 +189,7 @@ TEST(PathValidationForbidden, EachArmysForbiddenTargetsAreRefusedAtOnce)
         b.put(c.army, 0, c.from, c.from == 1 || c.from == 100 ? Oost : Noord, 5);
         b.r.Direct = Zuid;
         b.r.VlagLaden = true;
-        EXPECT_FALSE(Controleer_Pad(b.s, b.r, c.army, 0, c.from, c.to, 1, true)) << c.army << " -> " << c.to;
+        EXPECT_FALSE(Controleer_Pad(b.s, b.r, c.army, 0, c.from, c.to, 1, true)) << armyNumber(c.army) << " -> " << c.to;
         EXPECT_EQ(b.r.Direct, Zuid) << c.to;
         EXPECT_FALSE(b.r.VlagLaden) << "cleared even when refused at once";
         b.expectSound();

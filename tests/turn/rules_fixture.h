@@ -33,10 +33,10 @@ struct MinePicture {
 
 class RecordedPictures : public turn::PiecePictures {
 public:
-    std::map<std::pair<int, int>, VehiclePicture> vehicles;
-    std::map<std::pair<int, int>, MinePicture> mines;
-    std::map<std::pair<int, int>, bool> captured;  // (captor, mine) shown
-    std::map<int, int> counterRedraws;              // per army
+    std::map<std::pair<board::Leger, int>, VehiclePicture> vehicles;
+    std::map<std::pair<board::Leger, int>, MinePicture> mines;
+    std::map<std::pair<board::Leger, int>, bool> captured;  // (captor, mine) shown
+    std::map<board::Leger, int> counterRedraws;              // per army
 
     turn::PicturePlace vehiclePlace(Leger a, int v) const override { return vehicles.at({a, v}).place; }
     void setVehiclePicture(Leger a, int v, const QString& name) override { vehicles[{a, v}].name = name; }

@@ -22,9 +22,9 @@ TEST(TurnFields, TurnStartClearsTheSlotsDiceAndCardsEarned)
         EXPECT_EQ(die, 0);
     EXPECT_EQ(t.KaartenTeTrekken, 0);
     EXPECT_EQ(t.Beurt, 7);  // the turn loop counts the turns itself
-    EXPECT_EQ(t.armyToMove(), 1);
+    EXPECT_EQ(t.armyToMove(), board::Geregeld);
     t.Beurt = 8;
-    EXPECT_EQ(t.armyToMove(), 2);
+    EXPECT_EQ(t.armyToMove(), board::Rebellen);
 }
 
 TEST(TurnFields, VehicleChoiceLeadsToTheCampOrBoardState)
@@ -44,11 +44,11 @@ TEST(TurnFields, VehicleChoiceLeadsToTheCampOrBoardState)
         EXPECT_EQ(naKampKeuze(c.keuze), c.kamp);
         EXPECT_EQ(naBordKeuze(c.keuze), c.bord);
         EXPECT_TRUE(isBeurtFase(c.kamp) && isBeurtFase(c.bord));
-        EXPECT_FALSE(isBeurtFase(c.keuze + 1)) << c.keuze + 1;  // 6, 11, 15, 20, 24 never occur
+        EXPECT_FALSE(isBeurtFase(beurtFaseNumber(c.keuze) + 1)) << beurtFaseNumber(c.keuze) + 1;  // 6, 11, 15, 20, 24 never occur
     }
     int keuzes = 0, fasen = 0;
     for (int c = -1; c <= 40; ++c) {
-        keuzes += isVoertuigKeuze(BeurtFase(c));
+        keuzes += isVoertuigKeuze(static_cast<BeurtFase>(c));
         fasen += isBeurtFase(c);
     }
     EXPECT_EQ(keuzes, 5);
