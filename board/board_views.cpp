@@ -8,6 +8,7 @@
 #include "board/board_graph.h"
 #include "board/game_state.h"
 #include "board/mirror.h"
+#include "board/occupancy.h"
 #include "board/panel_places.h"
 #include "board/vehicle_tag.h"
 
@@ -74,9 +75,9 @@ void placePanels(Controls& ui, Leger zicht, std::initializer_list<Paneel> panels
         placePanel(ui, p, zicht);
 }
 
-// Army a's mines: each at its depot place, shown where the state says it lies; a laid mine
-// occupies its square. Mines carried by a vehicle stay hidden.
-void drawMines(Controls& ui, GameState& state, Leger a)
+// Army a's mines: each at its depot place, shown where the state says it lies. Mines carried
+// by a vehicle stay hidden.
+void drawMines(Controls& ui, const GameState& state, Leger a)
 {
     const Leger zicht = state.ZichtLeger;
     const MineRows rows = mineRows(ui, a);
@@ -89,7 +90,6 @@ void drawMines(Controls& ui, GameState& state, Leger a)
         if (isRoadSquare(pos)) {
             if (placeLaidMine(mine, zicht, a, pos))
                 mine->show();
-            state.Bezetting(pos) = mineCode(a);
         } else if (pos == own.camp) {
             mine->show();
         } else if (pos == enemy.camp) {
@@ -111,15 +111,16 @@ QString pictureName(const GameState& state, Leger a, int v)
     return Maak_Voertuig_Tag(qint16(v), a, qint16(qBound(0, int(state.CmpVeh(a, v)), 9)), 0, heading);
 }
 
-void drawVehicle(Controls& ui, GameState& state, Leger a, int v, int& hqSlot)
+// Vehicle v of army a at its place: out of play, in its camp, in its HQ slot (HQPlek), on its
+// prison island or on its road square.
+void drawVehicle(Controls& ui, const GameState& state, Leger a, int v)
 {
     const Leger zicht = state.ZichtLeger;
     const ArmySquares& own = armySquares(a);
     Picture* pic = ui.Voertuig(a)[v];
     pic->hide();
-    pic->Tag = pictureName(state, a, v);
     twips::resize(pic, HorizontalPiece.width, HorizontalPiece.height);
-    loadViewPicture(pic, zicht, pic->Tag + QStringLiteral(".gif"));
+    loadViewPicture(pic, zicht, pictureName(state, a, v) + QStringLiteral(".gif"));
 
     const Vak pos = state.VehPos(a, v);
     if (pos == Arsenaal) {
@@ -129,19 +130,12 @@ void drawVehicle(Controls& ui, GameState& state, Leger a, int v, int& hqSlot)
         if (pos == own.camp && v < Jeep) {
             placeInCamp(pic, zicht, a, v);
         } else if (pos == own.hq) {
-            if (hqSlot < HqSlotCount) {
-                state.HQAantal(a) += 1;
-                state.HQVrij(a, hqSlot) = false;
-                placeInHQ(pic, zicht, a, hqSlot);
-            } else {
-                Logboek(QStringLiteral("no free place in the HQ for vehicle %1 of army %2 at ").arg(v).arg(armyNumber(a)));
-            }
-            ++hqSlot;
+            if (const int slot = state.HQPlek(a, v); slot != GeenHQPlek)
+                placeInHQ(pic, zicht, a, slot);
         } else if (pos == own.island) {
             placeOnIsland(pic, zicht, a);
         } else if (isRoadSquare(pos)) {
             placeOnSquare(pic, zicht, pos, state.DirVeh(a, v));
-            state.Bezetting(pos) = occupantCode(a, v);
         }
     }
     pic->show();
@@ -150,10 +144,7 @@ void drawVehicle(Controls& ui, GameState& state, Leger a, int v, int& hqSlot)
 void drawBoard(Controls& ui, GameState& state, Leger zicht)
 {
     state.ZichtLeger = zicht;
-    // The occupancy and the HQ occupation are rebuilt from the positions.
-    state.Bezetting.fill(Leeg);
-    state.HQAantal.fill(0);
-    state.HQVrij.fill(true);
+    rebuildOccupancy(state);
 
     const bool green = zicht == Geregeld;
     ui.Speelveld->loadPicture(pictureFolder(zicht) + (green ? QStringLiteral("yambo_1.bmp") : QStringLiteral("yambo_2.bmp")));
@@ -171,11 +162,9 @@ void drawBoard(Controls& ui, GameState& state, Leger zicht)
     drawMines(ui, state, Geregeld);
     drawMines(ui, state, Rebellen);
 
-    int hqSlot[2] = {0, 0};
-    for (int v = 0; v < VehicleCount; ++v) {
-        drawVehicle(ui, state, Geregeld, v, hqSlot[0]);
-        drawVehicle(ui, state, Rebellen, v, hqSlot[1]);
-    }
+    for (int v = 0; v < VehicleCount; ++v)
+        for (Leger a : Legers)
+            drawVehicle(ui, state, a, v);
 
     placePanels(ui, zicht, {Paneel::Vlagdekking_1, Paneel::Vlagdekking_2});
 }

@@ -74,9 +74,9 @@ void putOnBoard(Controls& ui, Picture* vehicle);
 // ---- The whole board ----
 
 // Draws the whole board in the green or the brown view from the game state: sets ZichtLeger,
-// loads the board picture, places the panels, every mine and every vehicle, and rebuilds the
-// occupancy of the road squares and the HQ occupation (cleared first, so a second redraw
-// gives the same state).
+// rebuilds the occupancy of the road squares and the HQ slots from the positions
+// (rebuildOccupancy, so a second redraw gives the same state), loads the board picture and
+// places the panels, every mine and every vehicle.
 void Toon_Speelveld_Groen(Controls& ui, board::GameState& state);
 void Toon_Speelveld_Bruin(Controls& ui, board::GameState& state);
 // Turns the view: empties the reserve images, then draws the other view. Draws nothing while

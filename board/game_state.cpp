@@ -54,6 +54,7 @@ GameState newGameState()
     }
     s.Bezetting.fill(Leeg);
     s.HQVrij.fill(true);
+    s.HQPlek.fill(GeenHQPlek);
     s.ZichtLeger = Geregeld;
     return s;
 }

@@ -33,6 +33,7 @@ inline constexpr qint16 AlleKompagnies = 25;  // companies of one army, wherever
 inline constexpr qint16 AlleVlaggen = 5;      // flags of one army
 inline constexpr int MineCount = 5;           // mines 0..4 of each army
 inline constexpr int HqSlotCount = 3;         // places 0..2 of an HQ
+inline constexpr qint16 GeenHQPlek = -1;      // a vehicle that stands in no HQ slot
 
 using MineList = Indexed<Vak, 0, MineCount - 1>;
 
@@ -54,6 +55,9 @@ struct GameState {
 
     PerArmy<qint16> HQAantal;                 // vehicles in the army's HQ, 0..3
     PerArmyTable<bool, 0, HqSlotCount - 1> HQVrij;  // True while the HQ slot is free
+    // The slot 0..2 of its HQ in which each vehicle stands; GeenHQPlek outside the HQ (and for a
+    // fourth vehicle in a full HQ, which only gets the size of an HQ picture).
+    PerArmyTable<qint16, 0, VehicleCount - 1> HQPlek;
 
     Leger ZichtLeger = Geregeld;  // the army whose view is shown
 

@@ -150,9 +150,9 @@ void placeStartVehicles(Controls& ui, Leger zicht)
         for (int v = 0; v < VehicleCount; ++v) {
             Picture* pic = ui.Voertuig(a)[v];
             board_view::putOnBoard(ui, pic);
-            pic->Tag = Maak_Voertuig_Tag(qint16(v), a, 0, 0, newGameHeading(a, v));
+            const QString name = Maak_Voertuig_Tag(qint16(v), a, 0, 0, newGameHeading(a, v));
             twips::resize(pic, HorizontalPiece.width, HorizontalPiece.height);
-            board_view::loadViewPicture(pic, zicht, pic->Tag + QStringLiteral(".gif"));
+            board_view::loadViewPicture(pic, zicht, name + QStringLiteral(".gif"));
             if (v == Jeep)
                 board_view::placeOnIsland(pic, zicht, a);
             else

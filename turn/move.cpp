@@ -22,24 +22,18 @@ bool isHq(Vak s)
     return s == HQ1 || s == HQ2;
 }
 
-// The HQ slot whose place, as shown in the current view, has the Top of the vehicle's picture.
-// When no taken slot matches, the first taken slot counts, so the count and the free slots stay
-// in step; -1 when no slot is taken at all.
-int hqSlotLeft(const GameState& s, const PiecePictures& pictures, Leger army, qint16 veh, Vak hq)
+// The HQ slot the vehicle stands in (HQPlek). A vehicle in no slot (a fourth one in a full HQ)
+// leaves the first taken slot, so the count and the free slots stay in step; -1 when no slot is
+// taken at all.
+int hqSlotLeft(const GameState& s, Leger army, qint16 veh, Vak hq)
 {
     const Leger owner = hqArmy(hq);
-    const PicturePlace picture = pictures.vehiclePlace(army, veh);
-    const Twips pictureTop = placeInView(s.ZichtLeger, picture.at, picture.size).y;
-    int firstTaken = -1;
-    for (int k = 0; k < HqSlotCount; ++k) {
-        if (s.HQVrij(owner, k))
-            continue;
-        if (firstTaken < 0)
-            firstTaken = k;
-        if (placeInView(s.ZichtLeger, hqPlace(owner, k), HorizontalPiece).y == pictureTop)
+    if (const int slot = s.HQPlek(army, veh); slot != GeenHQPlek && !s.HQVrij(owner, slot))
+        return slot;
+    for (int k = 0; k < HqSlotCount; ++k)
+        if (!s.HQVrij(owner, k))
             return k;
-    }
-    return firstTaken;
+    return -1;
 }
 
 // The heading on the army's own camp, HQ and prison island; -1 for any other square.
@@ -167,6 +161,7 @@ void arriveInHq(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, V
         pictures.placeVehicle(army, veh, {hqPlace(owner, k), HorizontalPiece});
         s.HQVrij(owner, k) = false;
         s.HQAantal(owner) += 1;
+        s.HQPlek(army, veh) = qint16(k);
         return;
     }
     pictures.resizeVehicle(army, veh, HorizontalPiece);
@@ -186,7 +181,7 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
     const ArmySquares& own = armySquares(Army);
 
     // 1. The HQ slot left, found before anything moves.
-    const int slotLeft = isHq(FromSquare) ? hqSlotLeft(s, pictures, Army, Veh, FromSquare) : -1;
+    const int slotLeft = isHq(FromSquare) ? hqSlotLeft(s, Army, Veh, FromSquare) : -1;
 
     // 2. The current name.
     QString name = s.Tag(Army, Veh);
@@ -249,6 +244,8 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
         s.HQAantal(owner) -= 1;
         s.HQVrij(owner, slotLeft) = true;
     }
+    if (isHq(FromSquare) && !isHq(ToSquare))
+        s.HQPlek(Army, Veh) = GeenHQPlek;
 }
 
 } // namespace turn

@@ -21,17 +21,9 @@ std::array<Picture*, 5>& ownMines(Controls& ui, Leger owner)
 
 } // namespace
 
-turn::PicturePlace MovePictures::vehiclePlace(Leger army, int veh) const
-{
-    const twips::Rect shown = twips::geometry(ui_.Voertuig(army).at(std::size_t(veh)));
-    const Size size{shown.width, shown.height};
-    return {placeInView(state_.ZichtLeger, Point{shown.left, shown.top}, size), size};
-}
-
 void MovePictures::setVehiclePicture(Leger army, int veh, const QString& name)
 {
     Picture* picture = ui_.Voertuig(army).at(std::size_t(veh));
-    picture->Tag = name;
     board_view::loadViewPicture(picture, state_.ZichtLeger, name + QStringLiteral(".gif"));
 }
 

@@ -12,7 +12,6 @@ class MovePictures : public turn::PiecePictures {
 public:
     MovePictures(Controls& ui, const board::GameState& state) : ui_(ui), state_(state) {}
 
-    turn::PicturePlace vehiclePlace(board::Leger army, int veh) const override;
     void setVehiclePicture(board::Leger army, int veh, const QString& name) override;
     void placeVehicle(board::Leger army, int veh, turn::PicturePlace place) override;
     void resizeVehicle(board::Leger army, int veh, board::Size size) override;

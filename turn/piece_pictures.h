@@ -22,9 +22,7 @@ public:
     virtual ~PiecePictures() = default;
 
     // Vehicle `veh` of army `army` (Voertuig_1 or Voertuig_2).
-    // Where its picture stands now, turned back to the army-1 view.
-    virtual PicturePlace vehiclePlace(board::Leger army, int veh) const = 0;
-    // Gives the picture the name `name` (its Tag) and shows the file name + ".gif".
+    // Shows the picture file of the picture name `name` (the vehicle's Tag): name + ".gif".
     virtual void setVehiclePicture(board::Leger army, int veh, const QString& name) = 0;
     virtual void placeVehicle(board::Leger army, int veh, PicturePlace place) = 0;
     // A new size; Left and Top stay as shown.

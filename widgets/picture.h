@@ -3,15 +3,13 @@
 #include <QLabel>
 #include <QString>
 
-// An image control of the game: shows a picture file stretched to its twips size and carries a
-// Tag (a vehicle's picture name). It reports clicks, double-clicks and the mouse-down point in
+// An image control of the game: shows a picture file stretched to its twips size. A vehicle's
+// picture name lives in the game state only; the control shows the file. It reports clicks, double-clicks and the mouse-down point in
 // twips of its own area.
 class Picture : public QLabel {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent = nullptr);
-
-    QString Tag;
 
     // Loads the picture file. A missing or unreadable file is logged and shown as a visible
     // placeholder; the game goes on. Returns false in that case.

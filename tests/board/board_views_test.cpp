@@ -4,6 +4,8 @@
 #include "board/board_graph.h"
 #include "board/board_views.h"
 #include "board/invariants.h"
+#include "board/mirror.h"
+#include "board/occupancy.h"
 #include "board/vehicle_tag.h"
 
 #include <QGroupBox>
@@ -152,6 +154,38 @@ TEST_F(BoardViews, ThreeVehiclesInAnHQTakeSlotsInIndexOrderAndASecondRedrawChang
     EXPECT_EQ(rect(ui.Voertuig_2[3]), rect(19635, 6160, 750, 330));
     EXPECT_EQ(rect(ui.Voertuig_2[8]), rect(19635, 6640, 750, 330));
     EXPECT_EQ(checkInvariants(state), QStringList());
+}
+
+// The redraw rebuilds the occupancy exactly as the headless rebuild does, and every vehicle in
+// an HQ stands at the place of its slot, in either view, with a partial and a full HQ.
+TEST_F(BoardViews, TheRedrawRebuildsTheOccupancyAndPlacesHqVehiclesByTheirSlot)
+{
+    for (Leger view : Legers) {
+        SCOPED_TRACE(view == Geregeld ? "green view" : "brown view");
+        state = newGameState();
+        for (int v : {7, 2})
+            state.VehPos(Geregeld, v) = HQ1;
+        for (int v : {9, 1, 4, 6})
+            state.VehPos(Rebellen, v) = HQ2;
+        GameState rebuilt = state;
+        rebuildOccupancy(rebuilt);
+        rebuilt.ZichtLeger = view;
+
+        if (view == Geregeld)
+            board_view::Toon_Speelveld_Groen(ui, state);
+        else
+            board_view::Toon_Speelveld_Bruin(ui, state);
+
+        EXPECT_EQ(state, rebuilt);
+        for (Leger a : Legers)
+            for (int v = 0; v < VehicleCount; ++v)
+                if (const int slot = state.HQPlek(a, v); slot != GeenHQPlek) {
+                    const Point at = placeInView(view, hqPlace(a, slot), HorizontalPiece);
+                    EXPECT_EQ(rect(ui.Voertuig(a)[v]), rect(at.x, at.y, 750, 330))
+                        << "army " << armyNumber(a) << " vehicle " << v;
+                }
+        EXPECT_EQ(state.HQPlek(Rebellen, 9), GeenHQPlek);  // the fourth finds no slot
+    }
 }
 
 TEST_F(BoardViews, OutOfPlayVehiclesStandInTheStockForTheViewArmyAndUnderItForTheOther)

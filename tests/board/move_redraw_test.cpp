@@ -71,7 +71,7 @@ TEST_F(MoveAndRedrawTest, MovesInEitherViewLeavePicturesWhereARedrawPutsThem)
 
         move(Geregeld, 0, HQ1, Oost);
         move(Geregeld, 1, HQ1, Oost);
-        // Leaving the HQ frees the slot the picture stands on, found by its place in the view.
+        // Leaving the HQ frees the slot the vehicle took.
         move(Geregeld, 1, north, Noord);
         EXPECT_FALSE(state.HQVrij(Geregeld, 0));
         EXPECT_TRUE(state.HQVrij(Geregeld, 1));

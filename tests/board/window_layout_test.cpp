@@ -94,7 +94,6 @@ TEST_F(WindowLayout, EveryVehicleStartsInItsCampOrOnItsIslandWithItsDesignedPict
             const QString tag = QLatin1String(a == Geregeld ? tags1[v] : tags2[v]);
             const Point at = v == Jeep ? (a == Geregeld ? Point{22170, 10840} : Point{2310, 1230}) : campPlace(a, v);
             EXPECT_EQ(rect(pic), rect(at.x, at.y, 750, 330)) << "army " << armyNumber(a) << " vehicle " << v;
-            EXPECT_EQ(pic->Tag, tag) << "army " << armyNumber(a) << " vehicle " << v;
             EXPECT_EQ(pic->picturePath(), QStringLiteral("groen/") + tag + QStringLiteral(".gif"));
             EXPECT_EQ(pic->parentWidget(), &window);
         }

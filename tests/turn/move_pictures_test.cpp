@@ -56,7 +56,6 @@ TEST_P(MovePicturesTest, AVehicleMovedOutOfItsCampStandsOnItsSquareInTheViewShow
     move(G, 0, 71, 72, Zuid);
     Picture* tank = ui.Voertuig_1[0];
     EXPECT_EQ(rect(tank), shown({double(VakX(72, 1)), double(VakY(72, 1))}, VerticalPiece));
-    EXPECT_EQ(tank->Tag, QStringLiteral("tank_1_0_z"));
     EXPECT_EQ(tank->picturePath(), viewFolder() + QStringLiteral("tank_1_0_z.gif"));
     EXPECT_EQ(state.HQAantal(G), 0);
 }
@@ -114,7 +113,7 @@ TEST_P(MovePicturesTest, ADestroyedVehicleGoesIntoTheStockFrameOrBeneathIt)
     Picture* theirs = ui.Voertuig(enemy)[2];
     EXPECT_EQ(theirs->parentWidget(), &window);
     EXPECT_EQ(rect(theirs), rect(120, 1095 + 480 * 2, 750, 330));
-    EXPECT_EQ(theirs->Tag, state.Tag(enemy, 2));
+    EXPECT_EQ(theirs->picturePath(), viewFolder() + state.Tag(enemy, 2) + QStringLiteral(".gif"));
     EXPECT_TRUE(checkInvariants(state).isEmpty());
 }
 

@@ -365,14 +365,14 @@ TEST(Move, LeavingHqSlotOneFreesExactlyThatSlotInEitherViewForEitherArmy)
     }
 }
 
-// A vehicle whose picture stands in no taken slot frees a taken one, so the count of vehicles
-// and the free slots stay in step.
+// A vehicle that stands in no taken slot frees a taken one, so the count of vehicles and the
+// free slots stay in step.
 TEST(Move, LeavingAnHqFromNoSlotFreesATakenSlot)
 {
     Board b;
     b.putInHq(G, 0, 1);
     b.putInHq(G, 1, 2);
-    b.pictures.vehicles[{G, 0}].place.at = {4000, 4000};
+    b.s.HQPlek(G, 0) = GeenHQPlek;
     b.r.Direct = Noord;
     move(b, G, 0, HQ1, 71);
     EXPECT_EQ(b.s.HQAantal(G), 1);

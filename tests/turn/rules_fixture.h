@@ -38,7 +38,6 @@ public:
     std::map<std::pair<board::Leger, int>, bool> captured;  // (captor, mine) shown
     std::map<board::Leger, int> counterRedraws;              // per army
 
-    turn::PicturePlace vehiclePlace(Leger a, int v) const override { return vehicles.at({a, v}).place; }
     void setVehiclePicture(Leger a, int v, const QString& name) override { vehicles[{a, v}].name = name; }
     void placeVehicle(Leger a, int v, turn::PicturePlace place) override { vehicles[{a, v}].place = place; }
     void resizeVehicle(Leger a, int v, Size size) override { vehicles[{a, v}].place.size = size; }
@@ -104,6 +103,7 @@ public:
         s.VehPos(a, v) = armySquares(a).hq;
         s.HQVrij(a, k) = false;
         s.HQAantal(a) += 1;
+        s.HQPlek(a, v) = qint16(k);
         pictures.vehicles[{a, v}].place = {hqPlace(a, k), HorizontalPiece};
     }
 
