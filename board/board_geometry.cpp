@@ -1,5 +1,7 @@
 #include "board/board_geometry.h"
 
+#include "base/fatal_error.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -204,7 +206,9 @@ VakRect rectVan(int s)
 template <std::size_t N>
 Point placeFrom(const std::array<qint16, N>& xs, const std::array<qint16, N>& ys, int i)
 {
-    return {Twips(xs.at(i)), Twips(ys.at(i))};
+    if (i < 0 || std::size_t(i) >= N)
+        fatal_error::indexOutOfRange("place index outside the table");
+    return {Twips(xs[std::size_t(i)]), Twips(ys[std::size_t(i)])};
 }
 
 } // namespace

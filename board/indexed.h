@@ -1,13 +1,14 @@
 #pragma once
 
+#include "base/fatal_error.h"
 #include "board/squares.h"
 
 #include <array>
 #include <stdexcept>
 
 // Tables indexed the way the game counts: an army 1..2, a road square 1..112, a vehicle 0..10.
-// An index outside the declared range is a programming error and throws std::out_of_range
-// instead of reading or writing past the table.
+// An index outside the declared range is a programming error: it is reported as a fatal error
+// (log line, message box, immediate exit) instead of reading or writing past the table.
 namespace board {
 
 template <typename T, int First, int Last>
@@ -25,7 +26,7 @@ private:
     static std::size_t slot(int i)
     {
         if (i < First || i > Last)
-            throw std::out_of_range("index outside the table");
+            fatal_error::indexOutOfRange("index outside the table");
         return std::size_t(i - First);
     }
     std::array<T, Last - First + 1> values_{};

@@ -1,5 +1,7 @@
 #include "board/squares.h"
 
+#include "base/fatal_error.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,7 +19,7 @@ constexpr std::array<ArmySquares, 2> armyTable{{
 bool isArmyOne(Leger a)
 {
     if (!isArmy(a))
-        throw std::out_of_range("army must be 1 or 2");
+        fatal_error::indexOutOfRange("army must be 1 or 2");
     return a == Geregeld;
 }
 

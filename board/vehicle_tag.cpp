@@ -1,5 +1,7 @@
 #include "board/vehicle_tag.h"
 
+#include "base/fatal_error.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -56,7 +58,7 @@ VoertuigSoort kindOf(int v)
         VoertuigSoort::Genie,    VoertuigSoort::Jeep,
     };
     if (!isVehicle(v))
-        throw std::out_of_range("vehicle index must be 0..10");
+        fatal_error::indexOutOfRange("vehicle index must be 0..10");
     return byIndex[v];
 }
 

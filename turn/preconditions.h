@@ -8,8 +8,10 @@
 // Preconditions of the rules routines. Numbers from the shared folder are checked where they are
 // read; inside the rules an army, vehicle, square or heading out of range is a programming
 // error. Debug builds and sanitizer builds (which are built with optimisation and NDEBUG) stop
-// on a broken precondition; a release build goes on, and every table index is range-checked
-// besides, so nothing is read or written past a table.
+// on a broken precondition. A release build skips these checks and goes on; an index that is
+// then out of range reaches a checked table, which writes "fatal error: ..." to the log, shows
+// the box "Interne fout" and ends the program at once, so nothing is read or written past a
+// table and the program never ends without a word.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define TARVELON_SANITIZER_BUILD 1
