@@ -60,7 +60,7 @@ void Hoofdvenster::Form_Load()
 {
     Global& g = global();
 
-    // 1. One copy per user; a second copy touches nothing, not even the log.
+    // One copy per user; a second copy touches nothing, not even the log.
     instance_ = std::make_unique<platform::SingleInstance>(QStringLiteral("Tarvelon"));
     if (!instance_->tryAcquire()) {
         MsgBox(QStringLiteral("Tarvelon is al gestart!"), MsgButtons::Ok, MsgIcon::None);
@@ -69,7 +69,7 @@ void Hoofdvenster::Form_Load()
     platform::SingleInstance* lock = instance_.get();
     platform::addExitHook([lock] { lock->release(); });
 
-    // 2.-5. Names and folders.
+    // Names and folders.
     g.ProgName = QStringLiteral("Tarvelon");
     g.RegSection = QStringLiteral("DropBox");
     g.AppPath = platform::Add_Backslash(platform::programFolder());
@@ -80,12 +80,12 @@ void Hoofdvenster::Form_Load()
     QDir().mkpath(g.DataFolder);
     g.DataFolder = platform::Add_Backslash(g.DataFolder);
 
-    // 6. The log, recreated at every start; the exit path closes it.
+    // The log, recreated at every start; the exit path closes it.
     g.LogFile = g.DataFolder + g.ProgName + QStringLiteral(".log");
     logboek::open(g.LogFile);
     platform::addExitHook([] { logboek::close(); });
 
-    // 7. Splash: the title picture in a small window in the middle of the screen.
+    // Splash: the title picture in a small window in the middle of the screen.
     twips::resize(ui.Speelveld, 11630, 5720);
     ui.Speelveld->loadPicture(QStringLiteral(":/pictures/titel.png"));
     Form_Resize();
@@ -94,7 +94,7 @@ void Hoofdvenster::Form_Load()
     show();
     repaint();
 
-    // 8.-10. Sound and the intro.
+    // Sound and the intro.
     sound.setOwnerWindow(this);
     sound.Init_Sound(g.AppPath);
     MinBreedte = 25545;
@@ -103,7 +103,7 @@ void Hoofdvenster::Form_Load()
     sound.Speel(0);
     Wait(5800);
 
-    // 11.-12. The board picture, behind the hidden window.
+    // The board picture, behind the hidden window.
     Logboek(QStringLiteral("Hiding splash screen at "));
     hide();
     Logboek(QStringLiteral("Loading playboard at "));
@@ -112,17 +112,17 @@ void Hoofdvenster::Form_Load()
     repaint();
     Wait(1000);
 
-    // 13. The screen must hold the game window.
+    // The screen must hold the game window.
     Logboek(QStringLiteral("Testing requirements of computer screen at "));
     enforceScreenSize();
     Form_Resize();
 
-    // 14. The game window in the middle of the screen.
+    // The game window in the middle of the screen.
     Logboek(QStringLiteral("Positioning program window at "));
     centreOnScreen();
     twips::place(ui.Speelveld, 0, 0, 25300, 13210);
 
-    // 15.-17. Program data.
+    // Program data.
     Logboek(QStringLiteral("Initiating program data at "));
     SpelActief = false;
     PersBezig = false;
@@ -131,23 +131,23 @@ void Hoofdvenster::Form_Load()
     // pace, so it is not scaled with the other timers.
     ui.VehDblClickTimer->setInterval(static_cast<int>(std::lround(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 1.2)));
 
-    // 18. The board model and the layout.
+    // The board model and the layout.
     Init_Speelveld();
 
-    // 19.-20. The window and the message board.
+    // The window and the message board.
     Logboek(QStringLiteral("Showing program window at "));
     show();
     repaint();
     Logboek(QStringLiteral("Enabling scroll timer at "));
     ui.Scroll_Timer->start();
 
-    // 21. The players.
+    // The players.
     Logboek(QStringLiteral("Initiating players at "));
     Init_ExternUsers();
     ui.cmdStart->setEnabled(false);
     ui.cmdDisconnect->setEnabled(false);
 
-    // 22. The dice.
+    // The dice.
     Logboek(QStringLiteral("Invoking randomizer at "));
     Build_Dice_Table();
     SpeelveldBezig = false;

@@ -180,19 +180,19 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
 
     const ArmySquares& own = armySquares(Army);
 
-    // 1. The HQ slot left, found before anything moves.
+    // The HQ slot left, found before anything moves.
     const int slotLeft = isHq(FromSquare) ? hqSlotLeft(s, Army, Veh, FromSquare) : -1;
 
-    // 2. The current name.
+    // The current name.
     QString name = s.Tag(Army, Veh);
 
-    // 3. A compass card for the outpost passed.
+    // A compass card for the outpost passed.
     if (r.VoorpostGepasseerd) {
         KaartenTeTrekken += 1;
         r.VoorpostGepasseerd = false;
     }
 
-    // 4.-7. Cargo: pick up, drop, or neither; the heading letter goes.
+    // Cargo: pick up, drop, or neither; the heading letter goes.
     bool cargoDone = false;
     if (r.MijnOppikken) {
         cargoDone = pickUpMine(s, pictures, Army, Veh, ToSquare, name);
@@ -203,21 +203,21 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
     if (!cargoDone)
         name.chop(1);
 
-    // 8. The heading on arrival: fixed on the own camp, HQ and island.
+    // The heading on arrival: fixed on the own camp, HQ and island.
     if (const Richting fixed = fixedHeading(Army, Veh, ToSquare); fixed >= 0)
         r.Direct = fixed;
     else if (!isHeading(r.Direct))  // a broken precondition: keep the heading the vehicle has
         r.Direct = isHeading(s.DirVeh(Army, Veh)) ? s.DirVeh(Army, Veh) : Oost;
 
-    // 9. A flag taken aboard at the own reserve square.
+    // A flag taken aboard at the own reserve square.
     loadFlag(s, r, Army, Veh, FromSquare, ToSquare, name);
 
-    // 10.-11. The complete name and its picture.
+    // The complete name and its picture.
     name += QChar::fromLatin1(headingLetter(r.Direct));
     s.Tag(Army, Veh) = name;
     pictures.setVehiclePicture(Army, Veh, name);
 
-    // 12.-13. The picture's place, and the square or HQ slot taken.
+    // The picture's place, and the square or HQ slot taken.
     if (isRoadSquare(ToSquare)) {
         const int column = columnFor(r.Direct);
         pictures.placeVehicle(Army, Veh, {{double(VakX(ToSquare, column)), double(VakY(ToSquare, column))}, pieceSize(r.Direct)});
@@ -230,15 +230,15 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
         pictures.placeVehicle(Army, Veh, {{double(VakX(ToSquare, ColumnHorizontal)), double(VakY(ToSquare, ColumnHorizontal))}, HorizontalPiece});
     }
 
-    // 14. Position and heading; the jeep that reaches its camp stays on its prison island.
+    // Position and heading; the jeep that reaches its camp stays on its prison island.
     s.VehPos(Army, Veh) = (Veh == Jeep && ToSquare == own.camp) ? own.island : ToSquare;
     s.DirVeh(Army, Veh) = r.Direct;
 
-    // 15. The road square left is empty, unless a mine was left there.
+    // The road square left is empty, unless a mine was left there.
     if (isRoadSquare(FromSquare) && s.Bezetting(FromSquare) != Mijn1 && s.Bezetting(FromSquare) != Mijn2)
         s.Bezetting(FromSquare) = Leeg;
 
-    // 16. The HQ slot left is free.
+    // The HQ slot left is free.
     if (slotLeft >= 0) {
         const Leger owner = hqArmy(FromSquare);
         s.HQAantal(owner) -= 1;
