@@ -50,9 +50,9 @@ Richting fixedHeading(Leger army, qint16 veh, Vak to)
 }
 
 // A genie with nothing aboard takes the mine on `to`, its own army's or the enemy's: the mine
-// is carried, its picture waits hidden in its owner's depot row. The name loses its cargo
-// digit, separator and heading letter and gets the new cargo and separator. False when there
-// is nothing to pick up (not an empty genie, or no mine there): the name is left alone.
+// is carried, its picture waits hidden in its owner's depot row, and the name's cargo digit says
+// which mine it is. False when there is nothing to pick up (not an empty genie, or no mine
+// there): the name is left alone.
 bool pickUpMine(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, Vak to, QString& name)
 {
     if (kindOf(veh) != VoertuigSoort::Genie || tagCargo(name, veh) != 0)
@@ -64,8 +64,7 @@ bool pickUpMine(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, V
                 continue;
             const bool own = owner == army;
             s.mijnen(owner)(k) = own ? mineInOwnVehicle(veh) : mineInEnemyGenie(veh);
-            name.chop(3);
-            name += own ? QStringLiteral("1_") : QStringLiteral("2_");
+            name = withCargo(name, veh, own ? 1 : 2);
             pictures.setMineVisible(owner, k, false);
             pictures.placeMine(owner, k, {ownMineDepotPlace(owner, k), DepotMine});
             return true;
@@ -82,8 +81,7 @@ bool dropMine(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, Vak
     const int k = findMine(s.mijnen(army), mineInOwnVehicle(veh));
     if (k < 0 || !isRoadSquare(from))
         return false;
-    name.chop(3);
-    name += QStringLiteral("0_");
+    name = withCargo(name, veh, 0);
     s.mijnen(army)(k) = from;
     const char* style = nullptr;
     switch (MijnBeeld(from)) {
@@ -107,12 +105,11 @@ bool dropMine(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, Vak
 // move, takes one flag aboard when the check offered it and flags are left there.
 void loadFlag(GameState& s, SideResults& r, Leger army, qint16 veh, Vak from, Vak to, QString& name)
 {
-    constexpr int cargoIndex = 15;  // the cargo digit, the 16th character of an infanterie's name
     const Vak reserve = armySquares(army).reserve;
     if (!r.VlagLaden || kindOf(veh) != VoertuigSoort::Infanterie || s.VlagRes(army) <= 0 ||
-        (to != reserve && from != reserve) || name.size() <= cargoIndex || name.at(cargoIndex) != u'0')
+        (to != reserve && from != reserve) || tagCargo(name, veh) != 0)
         return;
-    name = name.left(cargoIndex) + QStringLiteral("1_");
+    name = withCargo(name, veh, 1);
     s.VlagRes(army) -= 1;
     s.VlagVeh(army) += 1;
     r.VlagLaden = false;
@@ -192,16 +189,13 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
         r.VoorpostGepasseerd = false;
     }
 
-    // Cargo: pick up, drop, or neither; the heading letter goes.
-    bool cargoDone = false;
+    // Cargo: pick up, drop, or neither.
     if (r.MijnOppikken) {
-        cargoDone = pickUpMine(s, pictures, Army, Veh, ToSquare, name);
+        pickUpMine(s, pictures, Army, Veh, ToSquare, name);
         r.MijnOppikken = false;
     } else if (DropMine) {
-        cargoDone = dropMine(s, pictures, Army, Veh, FromSquare, name);
+        dropMine(s, pictures, Army, Veh, FromSquare, name);
     }
-    if (!cargoDone)
-        name.chop(1);
 
     // The heading on arrival: fixed on the own camp, HQ and island.
     if (const Richting fixed = fixedHeading(Army, Veh, ToSquare); fixed >= 0)
@@ -212,8 +206,8 @@ void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, 
     // A flag taken aboard at the own reserve square.
     loadFlag(s, r, Army, Veh, FromSquare, ToSquare, name);
 
-    // The complete name and its picture.
-    name += QChar::fromLatin1(headingLetter(r.Direct));
+    // The name with the heading of arrival, and its picture.
+    name = withHeading(name, r.Direct);
     s.Tag(Army, Veh) = name;
     pictures.setVehiclePicture(Army, Veh, name);
 
