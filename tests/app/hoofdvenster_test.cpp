@@ -87,7 +87,7 @@ TEST(Hoofdvenster, QuitChimesThenAsksAndNoLeavesEverythingAsItWas)
 
     EXPECT_EQ(events, (QStringList{QStringLiteral("Speel 2"),
                                    QStringLiteral("Programma Afsluiten: Bent u zeker dat u 'Tarvelon!' wilt afsluiten?")}));
-    EXPECT_FALSE(global().Busy);
+    EXPECT_FALSE(w.guards.Busy);
     EXPECT_TRUE(message.exists());
     global() = Global();
 }
