@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
+#include "tests/support/global_reset.h"
 #include "tests/support/process_cpu.h"
 
 #include <QDir>
@@ -23,13 +24,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(shared.isValid());
-        saved = global();
         global().LocalUser = QStringLiteral("anna");
         global().Folder = QStringList{QString(), shared.path()};
         global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
         global().CurExtUser = 1;
     }
-    void TearDown() override { global() = saved; }
 
     QString file(const char* name) const { return QDir(shared.path()).filePath(QString::fromLatin1(name)); }
 
@@ -46,8 +45,8 @@ protected:
         f.write(contents);
     }
 
+    GlobalReset globals;
     QTemporaryDir shared;
-    Global saved;
     Guards guards;
 };
 
