@@ -2,7 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
-#include "tests/support/global_reset.h"
+#include "tests/support/anna_against_bob.h"
 #include "tests/support/process_cpu.h"
 
 #include <QDir>
@@ -18,37 +18,7 @@ using message_kinds::Kind;
 
 namespace {
 
-// Anna plays against Bob through a shared folder of her own.
-class MessageFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shared.isValid());
-        global().LocalUser = QStringLiteral("anna");
-        global().Folder = QStringList{QString(), shared.path()};
-        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        global().CurExtUser = 1;
-    }
-
-    QString file(const char* name) const { return QDir(shared.path()).filePath(QString::fromLatin1(name)); }
-
-    QByteArray bytes(const char* name) const
-    {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    void put(const char* name, const QByteArray& contents) const
-    {
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(contents);
-    }
-
-    GlobalReset globals;
-    QTemporaryDir shared;
-    Guards guards;
-};
+using MessageFileTest = AnnaAgainstBob;
 
 // Runs the wait for the opponent; returns how long it took in milliseconds.
 qint64 timedWait(Guards& guards)

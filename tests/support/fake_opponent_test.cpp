@@ -1,9 +1,7 @@
 #include "tests/support/fake_opponent.h"
 
-#include "base/global.h"
-#include "base/guards.h"
 #include "messages/message_file.h"
-#include "tests/support/global_reset.h"
+#include "tests/support/anna_against_bob.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,28 +15,10 @@ using message_kinds::Kind;
 
 namespace {
 
-// Anna's copy is the game under test; Bob is the fake, in a shared folder of their own.
-class FakeOpponentTest : public ::testing::Test {
+// Bob is the fake.
+class FakeOpponentTest : public AnnaAgainstBob {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shared.isValid());
-        global().LocalUser = QStringLiteral("anna");
-        global().Folder = QStringList{QString(), shared.path()};
-        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        global().CurExtUser = 1;
-    }
-
-    QByteArray bytes(const char* name) const
-    {
-        QFile f(QDir(shared.path()).filePath(QString::fromLatin1(name)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    GlobalReset globals;
-    QTemporaryDir shared;
     FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
-    Guards guards;
 };
 
 } // namespace
