@@ -124,9 +124,9 @@ void Hoofdvenster::Form_Load()
 
     // Program data.
     Logboek(QStringLiteral("Initiating program data at "));
-    SpelActief = false;
-    PersBezig = false;
-    Wachten = false;
+    guards.SpelActief = false;
+    guards.PersBezig = false;
+    guards.Wachten = false;
     // Tells a vehicle click from a double-click: it follows the player's hand, not the game's
     // pace, so it is not scaled with the other timers.
     ui.VehDblClickTimer->setInterval(static_cast<int>(std::lround(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 1.2)));
@@ -150,7 +150,7 @@ void Hoofdvenster::Form_Load()
     // The dice.
     Logboek(QStringLiteral("Invoking randomizer at "));
     Build_Dice_Table();
-    SpeelveldBezig = false;
+    guards.SpeelveldBezig = false;
 
     // 23.
     Logboek(QStringLiteral("End of Form Load at "));
@@ -169,8 +169,8 @@ void Hoofdvenster::Init_ExternUsers()
 
 void Hoofdvenster::cmdStop_Click()
 {
-    if (!SpelActief)
-        idleReset(ui, SpelActief);
+    if (!guards.SpelActief)
+        idleReset(ui, guards);
 }
 
 void Hoofdvenster::cmdSluiten_Click()
@@ -180,7 +180,8 @@ void Hoofdvenster::cmdSluiten_Click()
     if (MsgBox(QStringLiteral("Bent u zeker dat u 'Tarvelon!' wilt afsluiten?"), MsgButtons::YesNo,
                MsgIcon::Question, QStringLiteral("Programma Afsluiten"), this) != MsgResult::Yes)
         return;
-    g.Busy = true;
+    // The polls write nothing more from here on; the program ends, so nothing lowers it.
+    guards.Busy = true;
     Wait(200);
     for (int i = 1; i <= g.ExtUsersCount && i < g.Folder.size(); ++i)
         message_kinds::deleteMessageFiles(g.Folder.at(i));

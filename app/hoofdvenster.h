@@ -4,6 +4,7 @@
 #include "widgets/sound.h"
 #include "link/player_link.h"
 #include "board/game_state.h"
+#include "base/guards.h"
 
 #include <QWidget>
 #include <memory>
@@ -32,17 +33,15 @@ public:
 
     Controls ui;
     Sound sound;
-    PlayerLink players{ui, sound, [this] { cmdStop_Click(); }};
+    // What keeps handlers that run inside other handlers' waits out (docs/waits.md).
+    Guards guards;
+    PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
     // The one game of this window; its ZichtLeger is the army whose view is shown.
     board::GameState game = board::newGameState();
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
     qint16 MinHoogte = 0;
-    bool SpelActief = false;
-    bool PersBezig = false;
-    bool Wachten = false;
-    bool SpeelveldBezig = true;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

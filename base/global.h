@@ -26,7 +26,6 @@ struct Global {
     QStringList ExternalUser; // index 1..ExtUsersCount: the player's name
     QVector<bool> Active;     // index 1..ExtUsersCount: the player has been seen present
     qint16 CurExtUser = 0;    // the selected or connected player, 0 = none
-    bool Busy = false;        // suspends the presence and invitation polls
 };
 
 Global& global();

@@ -2,6 +2,7 @@
 
 #include "widgets/controls.h"
 #include "base/global.h"
+#include "base/guards.h"
 #include "base/logboek.h"
 #include "widgets/sound.h"
 #include "link/link_colours.h"
@@ -30,9 +31,10 @@ void warn(Sound& sound, QWidget* window, const QString& text, const QString& tit
 
 } // namespace
 
-ExternalPlayers::ExternalPlayers(Controls& ui, Sound& sound)
+ExternalPlayers::ExternalPlayers(Controls& ui, Sound& sound, Guards& guards)
     : ui_(ui)
     , sound_(sound)
+    , guards_(guards)
 {
 }
 
@@ -129,7 +131,7 @@ void ExternalPlayers::Cmd_AddFolder_Click()
             return;
         }
     }
-    g.Busy = true;
+    const GuardHold busy(guards_, &Guards::Busy);
     const int n = g.ExtUsersCount + 1;
     player_settings::storeExtUsersCount(n);
     const Slot slot{p, player_names::placeholderName(n), false};
@@ -139,7 +141,6 @@ void ExternalPlayers::Cmd_AddFolder_Click()
     g.Active.append(slot.active);
     player_settings::storeSlot(n, slot);
     g.ExtUsersCount = static_cast<qint16>(n);
-    g.Busy = false;
 }
 
 void ExternalPlayers::Cmd_RemoveFolder_Click()
@@ -157,7 +158,7 @@ void ExternalPlayers::removePlayer(int sel)
     if (sel < 1 || sel > g.ExtUsersCount)
         return;
     const int cur = ui_.Combo_ExternUsers->currentIndex();
-    g.Busy = true;
+    const GuardHold busy(guards_, &Guards::Busy);
     {
         const QSignalBlocker quiet(ui_.Combo_ExternUsers);
         ui_.Combo_ExternUsers->removeItem(sel);
@@ -178,5 +179,4 @@ void ExternalPlayers::removePlayer(int sel)
 
     const int selection = sel == cur ? 0 : (sel < cur ? cur - 1 : cur);
     select(selection);
-    g.Busy = false;
 }

@@ -3,15 +3,16 @@
 #include <QObject>
 
 struct Controls;
+struct Guards;
 class Sound;
 
 // The list of external players: one shared folder per player, shown in Combo_ExternUsers
 // (item 0 "Geen Speler", item i the player of Folder(i)) and kept in the settings. Every change
-// of the list runs with Busy set, so the polls stay out.
+// of the list runs with `Busy` held, so the polls stay out.
 class ExternalPlayers : public QObject {
     Q_OBJECT
 public:
-    ExternalPlayers(Controls& ui, Sound& sound);
+    ExternalPlayers(Controls& ui, Sound& sound, Guards& guards);
 
     // Gives the list its start state (red) and connects the list and the two folder buttons.
     void setUp();
@@ -39,4 +40,5 @@ private:
 
     Controls& ui_;
     Sound& sound_;
+    Guards& guards_;
 };

@@ -2,16 +2,17 @@
 
 #include "widgets/controls.h"
 #include "base/global.h"
+#include "base/guards.h"
 #include "widgets/picture.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 
-void idleReset(Controls& ui, bool& SpelActief)
+void idleReset(Controls& ui, Guards& guards)
 {
     global().BoardMessage.clear();
-    SpelActief = false;
+    guards.SpelActief = false;
 
     QWidget* panels[] = {ui.frDices, ui.Stock, ui.Homers, ui.KampComp[0], ui.KampComp[1], ui.Gevang_1, ui.Gevang_2};
     for (QWidget* panel : panels)

@@ -30,10 +30,10 @@ QString storedName(const QString& key)
 
 } // namespace
 
-PlayerLink::PlayerLink(Controls& ui, Sound& sound, std::function<void()> stopClick)
+PlayerLink::PlayerLink(Controls& ui, Sound& sound, Guards& guards, std::function<void()> stopClick)
     : queryAdapters(&queryNetworkAdapters)
     , nameBox(ui, sound)
-    , externalPlayers(ui, sound)
+    , externalPlayers(ui, sound, guards)
     , ui_(ui)
     , stopClick_(std::move(stopClick))
 {

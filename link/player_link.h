@@ -7,6 +7,7 @@
 #include <functional>
 
 struct Controls;
+struct Guards;
 class Sound;
 
 // The player link of the main window: who the local player is, the external players and their
@@ -14,8 +15,9 @@ class Sound;
 class PlayerLink : public QObject {
     Q_OBJECT
 public:
-    // `stopClick` is the main window's stop button handler; start-up runs its idle branch.
-    PlayerLink(Controls& ui, Sound& sound, std::function<void()> stopClick);
+    // `guards` are the main window's; `stopClick` is its stop button handler, whose idle
+    // branch start-up runs.
+    PlayerLink(Controls& ui, Sound& sound, Guards& guards, std::function<void()> stopClick);
 
     // The link's controls in their start state, with their handlers; once the controls exist.
     void setUp();

@@ -58,18 +58,11 @@ QString opponentFile(Kind kind, const QString& suffix)
     return messagePath(currentFolder(), currentOpponent(), extension(kind, suffix));
 }
 
-QString& PendingFile()
+void Wacht_Op_Tegenspeler(Guards& guards)
 {
-    static QString pending;
-    return pending;
-}
-
-void Wacht_Op_Tegenspeler(bool& Wachten)
-{
-    Wachten = true;
-    while (platform::File_Exists(PendingFile()))
+    const GuardHold waiting(guards, &Guards::Wachten, GuardHold::LowerOnExit);
+    while (platform::File_Exists(guards.PendingFile))
         platform::Wait(PollMs);
-    Wachten = false;
 }
 
 MessageWriter::MessageWriter(Kind kind)
@@ -94,10 +87,10 @@ bool MessageWriter::write(const char* key, int value)
     return write(key, QString::number(value));
 }
 
-void MessageWriter::finish() const
+void MessageWriter::finish(Guards& guards) const
 {
     if (kind_.pending)
-        PendingFile() = path_;
+        guards.PendingFile = path_;
 }
 
 MessageReader::MessageReader(Kind kind)

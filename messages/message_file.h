@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/guards.h"
 #include "messages/message_kinds.h"
 
 #include <QString>
@@ -14,14 +15,14 @@
 // Each exchange keeps its own path in its own MessageWriter or MessageReader, and every value
 // read comes back as its own string, so a handler that starts an exchange while another one
 // waits (the stop button during the opponent's turn) cannot change what the waiting one polls.
-// Only PendingFile is one field for the whole program.
+// Only PendingFile is one field for the whole program: it lives in the main window's Guards.
 //
 // A writer:
-//     Wacht_Op_Tegenspeler(Wachten);
+//     Wacht_Op_Tegenspeler(guards);
 //     MessageWriter worp(Kind::WorpBestand);
 //     worp.write("D1", D1);
 //     worp.write("D2", D2);
-//     worp.finish();                       // PendingFile = the .wrp file
+//     worp.finish(guards);                 // guards.PendingFile = the .wrp file
 // A reader:
 //     MessageReader worp(Kind::WorpBestand);
 //     if (worp.exists()) {
@@ -47,15 +48,11 @@ QString ownFile(Kind kind, const QString& suffix = {});
 // Folder(CurExtUser). Empty while no opponent is selected.
 QString opponentFile(Kind kind, const QString& suffix = {});
 
-// The last file this side wrote that the opponent must consume before this side goes on.
-// Awaited writes set it; nothing clears it.
-QString& PendingFile();
-
-// Waits until the opponent has deleted PendingFile. `Wachten` is the main window's flag that
-// holds the clicks on vehicles, mines and the board back: True while waiting, and always False
+// Waits until the opponent has deleted `guards.PendingFile`. `guards.Wachten`, which holds the
+// clicks on vehicles, mines and the board back, is True while waiting and always False
 // afterwards, whatever it was before. Window events are processed meanwhile, without burning
 // the processor; there is no time-out. Returns at once when PendingFile is empty or gone.
-void Wacht_Op_Tegenspeler(bool& Wachten);
+void Wacht_Op_Tegenspeler(Guards& guards);
 
 // Writes one message, one profile write per key in the order of the calls: the caller writes
 // the kind's completion key last. Make it after Wacht_Op_Tegenspeler, so that the path is
@@ -72,8 +69,8 @@ public:
     bool write(const char* key, const QString& value);
     bool write(const char* key, int value);
 
-    // For the kinds the writer awaits, PendingFile becomes this file.
-    void finish() const;
+    // For the kinds the writer awaits, `guards.PendingFile` becomes this file.
+    void finish(Guards& guards) const;
 
 private:
     const message_kinds::KindInfo& kind_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,9 +18,14 @@ namespace platform {
 namespace {
 
 // A message file is a few hundred bytes and a saved game a few kilobytes; a larger file in the
-// shared folder is damaged or hostile, and only its start is looked at. A reader polls its
+// shared folder is damaged or hostile, and a read looks only at its start. A reader polls its
 // file every 50 ms on the window's thread, so one read must stay short even then.
-constexpr qint64 MaxFileBytes = 64 * 1024;
+constexpr qint64 MaxReadBytes = 64 * 1024;
+
+// A write rewrites the whole file, so it must see all of it: cutting the file at the part a
+// reader looks at would lose the rest. Above this size, which no message file or saved game
+// comes near, the write is refused and the file stays as it is.
+constexpr qint64 MaxWriteBytes = 1024 * 1024;
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
@@ -47,10 +53,15 @@ IniText splitLines(QByteArray bytes)
         text.utf8 = true;
         bytes.remove(0, Utf8Bom.size());
     }
+    // A line ends in CRLF, LF or a bare CR.
     qsizetype start = 0;
     while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        const qsizetype end = lf < 0 ? bytes.size() : lf + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        if (end < bytes.size() && bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n')
+            ++end;
+        end = std::min(end + 1, bytes.size());
         text.lines.append(bytes.mid(start, end - start));
         start = end;
     }
@@ -59,10 +70,14 @@ IniText splitLines(QByteArray bytes)
 
 enum class Load { Read, Missing, Failed };
 
+// How much of a file a load takes: the start of it for a read, all of it for a write.
+enum class Extent { Start, Whole };
+
 // Only a plain file is read, and a link under the file's name is not followed: the shared
 // folder may hold anything under a message's name. A pipe would hold the open until a writer
 // came, and a link to a private file would let a write copy that file into the shared folder.
-Load loadFile(const QString& path, IniText& text)
+// A whole load of a file above MaxWriteBytes fails.
+Load loadFile(const QString& path, IniText& text, Extent extent)
 {
     if (path.isEmpty())
         return Load::Missing;
@@ -79,8 +94,11 @@ Load loadFile(const QString& path, IniText& text)
         ::close(fd);
         return Load::Failed;
     }
-    const QByteArray bytes = file.read(MaxFileBytes);
+    // The whole load reads one byte past its limit, so a file that grew since fstat still fails.
+    const QByteArray bytes = file.read(extent == Extent::Start ? MaxReadBytes : MaxWriteBytes + 1);
     if (file.error() != QFileDevice::NoError)
+        return Load::Failed;
+    if (extent == Extent::Whole && bytes.size() > MaxWriteBytes)
         return Load::Failed;
     text = splitLines(bytes);
     return Load::Read;
@@ -183,7 +201,7 @@ QString unquoted(const QString& value)
 
 void endLine(QByteArray& line)
 {
-    if (!line.endsWith('\n'))
+    if (!line.endsWith('\n') && !line.endsWith('\r'))
         line.append(LineEnd);
 }
 
@@ -220,7 +238,7 @@ bool writeProfileString(const QString& section, const QString& key, const QStrin
                         const QString& file)
 {
     IniText text;
-    if (file.isEmpty() || loadFile(file, text) == Load::Failed)
+    if (file.isEmpty() || loadFile(file, text, Extent::Whole) == Load::Failed)
         return false;
     const QByteArray keyLine = text.encode(key + QLatin1Char('=') + value) + LineEnd;
     const Place place = locate(text, section, key);
@@ -248,7 +266,7 @@ QString readProfileString(const QString& section, const QString& key, const QStr
     while (value.endsWith(QLatin1Char(' ')))
         value.chop(1);
     IniText text;
-    if (loadFile(file, text) == Load::Read) {
+    if (loadFile(file, text, Extent::Start) == Load::Read) {
         const Place place = locate(text, section, key);
         if (place.key >= 0)
             value = unquoted(place.value);

@@ -20,6 +20,8 @@ constexpr int IniBufferSize = 1000;
 // an existing key's line is replaced where it stands; a new key goes after the last entry of
 // its section; a missing section is appended at the end. The file is replaced atomically
 // (a temporary file in the same folder, then a rename), so a reader never sees half a file.
+// A line of the file ends in CRLF, LF or a bare CR. The whole file is read and rewritten;
+// a file larger than any message file or saved game (1 MiB) is refused and left untouched.
 // Returns false when the file could not be read or written; the game does not test it.
 bool writeProfileString(const QString& section, const QString& key, const QString& value,
                         const QString& file);
@@ -28,7 +30,8 @@ bool writeProfileString(const QString& section, const QString& key, const QStrin
 // cached). A missing file, section or key, or a file that cannot be read, gives
 // `defaultValue` with its trailing blanks removed. The value is trimmed, one pair of matching
 // surrounding quotes (" or ') is stripped, and an existing empty key gives "" rather than the
-// default. At most IniBufferSize - 1 characters come back.
+// default. At most IniBufferSize - 1 characters come back. Only the first 64 KiB of the file
+// are looked at, so that a reader polling a huge damaged file stays quick.
 QString readProfileString(const QString& section, const QString& key, const QString& defaultValue,
                           const QString& file);
 

@@ -4,6 +4,7 @@
 #include "widgets/sound.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
+#include "tests/support/global_reset.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,6 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("<html></html>");
         }
-        savedAppPath = global().AppPath;
         global().AppPath = programFolder + QLatin1Char('/');
         sound.onSpeel = [this](int s) { events.push_back(QStringLiteral("Speel %1").arg(s)); };
         platform::setMsgAnswerer([this](const QString& title, const QString& text) {
@@ -46,12 +46,11 @@ protected:
         platform::setMsgAnswerer({});
         platform::setBrowserFinder({});
         platform::setUrlOpener({});
-        global().AppPath = savedAppPath;
     }
 
+    GlobalReset globals;
     QTemporaryDir dir;
     QString programFolder;
-    QString savedAppPath;
     Sound sound;
     bool browserThere = true;
     bool opensPages = true;

@@ -3,6 +3,7 @@
 #include "widgets/picture.h"
 #include "app/window_sizes.h"
 #include "platform/dialogs.h"
+#include "tests/support/global_reset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,7 +72,7 @@ TEST(Hoofdvenster, QuitChimesThenAsksAndNoLeavesEverythingAsItWas)
     QFile message(QDir(shared.path()).filePath(QStringLiteral("anna.wrp")));
     ASSERT_TRUE(message.open(QIODevice::WriteOnly));
     message.close();
-    global() = Global();
+    const GlobalReset fresh;
     global().ExtUsersCount = 1;
     global().Folder = {QString(), shared.path()};
 
@@ -87,7 +88,6 @@ TEST(Hoofdvenster, QuitChimesThenAsksAndNoLeavesEverythingAsItWas)
 
     EXPECT_EQ(events, (QStringList{QStringLiteral("Speel 2"),
                                    QStringLiteral("Programma Afsluiten: Bent u zeker dat u 'Tarvelon!' wilt afsluiten?")}));
-    EXPECT_FALSE(global().Busy);
+    EXPECT_FALSE(w.guards.Busy);
     EXPECT_TRUE(message.exists());
-    global() = Global();
 }

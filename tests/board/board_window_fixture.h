@@ -6,6 +6,7 @@
 #include "widgets/twips.h"
 #include "board/game_state.h"
 #include "board/window_layout.h"
+#include "tests/support/global_reset.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ class BoardWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedFolders_ = global().ArmyFolder;
         global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
         createControls(&window, ui);
         window_layout::applyDesign(ui);
@@ -25,17 +25,16 @@ protected:
         state = board::newGameState();
         window_layout::Init_Speelveld(ui, state);
     }
-    void TearDown() override { global().ArmyFolder = savedFolders_; }
 
     static twips::Rect rect(const QWidget* w) { return twips::geometry(w); }
     static twips::Rect rect(double left, double top, double width, double height) { return {left, top, width, height}; }
 
+    GlobalReset globals;
     QWidget window;
     Controls ui;
     board::GameState state;
 
 private:
-    std::array<QString, 2> savedFolders_;
 };
 
 namespace twips {

@@ -19,6 +19,20 @@ class E2EFailure(AssertionError):
     pass
 
 
+def check(condition, message):
+    if not condition:
+        raise E2EFailure(message)
+
+
+def check_order(lines, expected):
+    """Every text of `expected` starts a line of `lines`, in this order (other lines between)."""
+    position = 0
+    for text in expected:
+        while position < len(lines) and not lines[position].startswith(text):
+            position += 1
+        check(position < len(lines), "log line %r missing or out of order in %r" % (text, lines))
+
+
 def wait_for(predicate, timeout, what, interval=0.05):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -66,7 +80,14 @@ class Environment:
         launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(launcher)
-        time.sleep(0.5)
+        wait_for(self._accessibility_bus_ready, 10, "the accessibility bus")
+
+    def _accessibility_bus_ready(self):
+        """True once the launcher answers with the accessibility bus's address."""
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        return reply.returncode == 0 and "unix:" in reply.stdout
 
     def new_home(self, name):
         """A fresh user: HOME with its own config, data and runtime folders."""

@@ -4,11 +4,10 @@ start-up keeps for the next start."""
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import Copy, E2EFailure, Environment  # noqa: E402
+from harness import Copy, Environment, check, check_order  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -17,11 +16,6 @@ PLAYER_LINES = [
     "asking for name local player at ", "getting data of extern players at ", "enabling poll timer at ",
     "Invoking randomizer at ", "End of Form Load at ",
 ]
-
-
-def check(condition, message):
-    if not condition:
-        raise E2EFailure(message)
 
 
 def settings(home):
@@ -35,14 +29,6 @@ def settings(home):
     except OSError:
         pass
     return values
-
-
-def check_order(lines, expected):
-    position = 0
-    for text in expected:
-        while position < len(lines) and not lines[position].startswith(text):
-            position += 1
-        check(position < len(lines), "log line %r missing or out of order in %r" % (text, lines))
 
 
 def sensitive(copy, name):

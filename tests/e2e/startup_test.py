@@ -2,11 +2,10 @@
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import Copy, E2EFailure, Environment, write_settings  # noqa: E402
+from harness import Copy, Environment, check, check_order, write_settings  # noqa: E402
 
 MESSAGE_FILES = ["anna.wrp", "x.D07", "p.xid", "bob.act"]
 OTHER_FILES = ["notes.doc", "a.dat", "a.d1", "a.d123", "r.docx", "readme.txt"]
@@ -26,18 +25,9 @@ def fill_shared_folder(folder):
             f.write("[GENERAL]\r\nX=1\r\n")
 
 
-def check(condition, message):
-    if not condition:
-        raise E2EFailure(message)
-
-
 def check_startup_order(copy):
     lines = copy.log_lines()
-    position = 0
-    for expected in STARTUP_LINES:
-        while position < len(lines) and not lines[position].startswith(expected):
-            position += 1
-        check(position < len(lines), "start-up line %r missing or out of order in %r" % (expected, lines))
+    check_order(lines, STARTUP_LINES)
     check("-" * 53 in lines, "no separator of 53 dashes after start-up")
 
 

@@ -87,7 +87,7 @@ TEST_F(ExternalPlayersTest, AddedFoldersGetSlotsWithPlaceholderNames)
     EXPECT_EQ(global().Folder.mid(1), (QStringList{a.path(), b.path()}));
     EXPECT_EQ(window->ui.Cmd_RemoveFolder->isEnabled(), removeButton);
     EXPECT_EQ(global().CurExtUser, 0);
-    EXPECT_FALSE(global().Busy);
+    EXPECT_FALSE(window->guards.Busy);
     EXPECT_TRUE(messageTitles.isEmpty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(ExternalPlayersTest, RemovingTheFirstMovesTheOthersDownAndKeepsTheSelecte
     EXPECT_EQ(list()->currentIndex(), 1);
     EXPECT_EQ(list()->palette().color(QPalette::Base), link_colours::Rood);
     EXPECT_EQ(logTexts().count(QStringLiteral("selecting extern user at ")), 2);
-    EXPECT_FALSE(global().Busy);
+    EXPECT_FALSE(window->guards.Busy);
 }
 
 TEST_F(ExternalPlayersTest, SelectionFollowsItsPlayerOrFallsBackToNone)

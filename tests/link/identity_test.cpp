@@ -4,6 +4,7 @@
 #include "platform/network_identity.h"
 #include "platform/settings.h"
 #include "temp_settings.h"
+#include "tests/support/global_reset.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ TEST(NetworkIdentity, HardwareAddressAsTwelveDigits)
 
 TEST(LocalIdentity, CopiesWithoutNetworkIdentityStillDiffer)
 {
+    const GlobalReset globals;
     TempSettings settings;
     const QRegularExpression twelveHexDigits(QStringLiteral("^[0-9A-F]{12}$"));
     int queries = 0;
@@ -63,6 +65,7 @@ TEST(LocalIdentity, CopiesWithoutNetworkIdentityStillDiffer)
 
 TEST(LocalIdentity, NetworkIdentityIsStoredOnce)
 {
+    const GlobalReset globals;
     TempSettings settings;
     establishLocalID([] { global().LocalID = QStringLiteral("001A2B3C4D5E"); });
     EXPECT_EQ(platform::GetSetting(QStringLiteral("LocalID")), QStringLiteral("001A2B3C4D5E"));

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/folder_picker.h"
 #include "temp_settings.h"
+#include "tests/support/global_reset.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -28,7 +29,6 @@ protected:
 
     void SetUp() override
     {
-        global() = Global();
         ASSERT_TRUE(logboek::open(logDir.filePath(QStringLiteral("Tarvelon.log"))));
         window = std::make_unique<Hoofdvenster>();
         window->players.queryAdapters = [] { global().LocalID.clear(); };
@@ -53,7 +53,6 @@ protected:
         platform::setFolderPickerAnswerer({});
         window.reset();
         logboek::close();
-        global() = Global();
     }
 
     // The log's lines without their time ("getting data of extern players at ").
@@ -79,6 +78,7 @@ protected:
         platform::setFolderPickerAnswerer([left] { return left->isEmpty() ? QString() : left->takeFirst(); });
     }
 
+    GlobalReset globals;
     TempSettings settings;
     QTemporaryDir logDir;
     std::unique_ptr<Hoofdvenster> window;

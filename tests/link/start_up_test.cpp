@@ -189,7 +189,7 @@ TEST_F(StartUp, IdleResetHidesTheGameAndFreesTheIdleButtons)
                            static_cast<QWidget*>(ui.cmdDisconnect), static_cast<QWidget*>(ui.cmdSluiten)})
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_TRUE(global().BoardMessage.isEmpty());
-        EXPECT_FALSE(window->SpelActief);
+        EXPECT_FALSE(window->guards.SpelActief);
     }
     EXPECT_TRUE(chimes.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
+#include "tests/support/anna_against_bob.h"
 #include "tests/support/process_cpu.h"
 
 #include <QDir>
@@ -13,55 +14,18 @@
 
 using message_file::MessageReader;
 using message_file::MessageWriter;
-using message_file::PendingFile;
 using message_kinds::Kind;
 
 namespace {
 
-// Anna plays against Bob through a shared folder of her own.
-class MessageFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(shared.isValid());
-        saved = global();
-        global().LocalUser = QStringLiteral("anna");
-        global().Folder = QStringList{QString(), shared.path()};
-        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        global().CurExtUser = 1;
-        PendingFile().clear();
-    }
-    void TearDown() override
-    {
-        global() = saved;
-        PendingFile().clear();
-    }
-
-    QString file(const char* name) const { return QDir(shared.path()).filePath(QString::fromLatin1(name)); }
-
-    QByteArray bytes(const char* name) const
-    {
-        QFile f(file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    void put(const char* name, const QByteArray& contents) const
-    {
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(contents);
-    }
-
-    QTemporaryDir shared;
-    Global saved;
-};
+using MessageFileTest = AnnaAgainstBob;
 
 // Runs the wait for the opponent; returns how long it took in milliseconds.
-qint64 timedWait(bool& Wachten)
+qint64 timedWait(Guards& guards)
 {
     QElapsedTimer clock;
     clock.start();
-    message_file::Wacht_Op_Tegenspeler(Wachten);
+    message_file::Wacht_Op_Tegenspeler(guards);
     return clock.elapsed();
 }
 
@@ -98,10 +62,10 @@ TEST_F(MessageFileTest, WriterWritesKeyByKeyAndAwaitedKindsBecomePending)
     MessageWriter worp(Kind::WorpBestand);
     EXPECT_TRUE(worp.write("D1", 3));
     EXPECT_TRUE(worp.write("D2", 5));
-    EXPECT_EQ(PendingFile(), QString()); // only once the message is whole
-    worp.finish();
+    EXPECT_EQ(guards.PendingFile, QString()); // only once the message is whole
+    worp.finish(guards);
     EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=3\r\nD2=5\r\n"));
-    EXPECT_EQ(PendingFile(), file("anna.wrp"));
+    EXPECT_EQ(guards.PendingFile, file("anna.wrp"));
 
     // The same kind again before Bob read it: one file with the second message.
     MessageWriter again(Kind::WorpBestand);
@@ -121,9 +85,9 @@ TEST_F(MessageFileTest, OnlyTheAwaitedKindsBecomeThePendingFile)
                                  Kind::PersonnelRuilBestand, Kind::RadioYamboKeuzeBestand,
                                  Kind::AntwoordBestand};
     for (const message_kinds::KindInfo& kind : message_kinds::kinds()) {
-        PendingFile() = QStringLiteral("before");
-        MessageWriter(kind.kind).finish();
-        const bool pending = PendingFile() != QStringLiteral("before");
+        guards.PendingFile = QStringLiteral("before");
+        MessageWriter(kind.kind).finish(guards);
+        const bool pending = guards.PendingFile != QStringLiteral("before");
         EXPECT_EQ(pending, awaited.contains(kind.kind)) << kind.name;
     }
 }
@@ -133,11 +97,11 @@ TEST_F(MessageFileTest, AWriteThatFailsGoesUnnoticedAndIsNotAwaited)
     global().Folder[1] = file("unplugged");
     MessageWriter worp(Kind::WorpBestand);
     EXPECT_FALSE(worp.write("D1", 3));
-    worp.finish();
+    worp.finish(guards);
 
-    bool Wachten = true;
-    EXPECT_LT(timedWait(Wachten), 40);
-    EXPECT_FALSE(Wachten);
+    guards.Wachten = true;
+    EXPECT_LT(timedWait(guards), 40);
+    EXPECT_FALSE(guards.Wachten);
 
     global().LocalUser = QStringLiteral("a/b"); // not a file name: every write fails
     EXPECT_FALSE(MessageWriter(Kind::WorpBestand).write("D1", 3));
@@ -236,11 +200,11 @@ TEST_F(MessageFileTest, ADeletionThatFailsNeverHangsTheReader)
 TEST_F(MessageFileTest, WaitingForNothingReturnsAtOnce)
 {
     for (const QString& pending : {QString(), file("anna.act")}) { // none, or already consumed
-        PendingFile() = pending;
-        bool Wachten = true;
-        EXPECT_LT(timedWait(Wachten), 40);
-        EXPECT_FALSE(Wachten);
-        EXPECT_EQ(PendingFile(), pending); // never cleared
+        guards.PendingFile = pending;
+        guards.Wachten = true;
+        EXPECT_LT(timedWait(guards), 40);
+        EXPECT_FALSE(guards.Wachten);
+        EXPECT_EQ(guards.PendingFile, pending); // never cleared
     }
 }
 
@@ -248,21 +212,20 @@ TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurning
 {
     MessageWriter actie(Kind::ActieBestand);
     actie.write("VEHTAG", QStringLiteral("tank_1_0_o"));
-    actie.finish();
+    actie.finish(guards);
 
     // Bob's copy reads and deletes Anna's file after a while.
-    bool Wachten = false;
     bool wachtenMeanwhile = false;
-    QTimer::singleShot(100, [&] { wachtenMeanwhile = Wachten; });
+    QTimer::singleShot(100, [&] { wachtenMeanwhile = guards.Wachten; });
     QTimer::singleShot(600, [&] { QFile::remove(file("anna.act")); });
 
     const double cpuBefore = processCpuMs();
-    const qint64 elapsed = timedWait(Wachten);
+    const qint64 elapsed = timedWait(guards);
     const double cpu = processCpuMs() - cpuBefore;
 
     EXPECT_GE(elapsed, 600);
     EXPECT_FALSE(QFile::exists(file("anna.act")));
     EXPECT_TRUE(wachtenMeanwhile);
-    EXPECT_FALSE(Wachten);
+    EXPECT_FALSE(guards.Wachten);
     EXPECT_LT(cpu, 0.1 * elapsed) << cpu << " ms of processor in " << elapsed << " ms";
 }

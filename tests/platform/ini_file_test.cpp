@@ -84,6 +84,56 @@ TEST_F(IniFileTest, RewritingKeepsEveryOtherLineAsItWas)
     EXPECT_TRUE(bytes().endsWith("TURN=12\r\n[EXTRA]\r\nA=\r\n"));
 }
 
+TEST_F(IniFileTest, ABareCarriageReturnEndsALineForAWriteToo)
+{
+    put("[GENERAL]\rD1=3\rD2=5");
+    ASSERT_TRUE(writeProfileString("GENERAL", "D1", "4", path()));
+    EXPECT_EQ(bytes(), QByteArray("[GENERAL]\rD1=4\r\nD2=5"));
+    ASSERT_TRUE(writeProfileString("GENERAL", "VEHTAG", "jeep_1_0_n", path()));
+    EXPECT_EQ(bytes(), QByteArray("[GENERAL]\rD1=4\r\nD2=5\r\nVEHTAG=jeep_1_0_n\r\n"));
+
+    put("[GENERAL]\rD1=3\r");
+    ASSERT_TRUE(writeProfileString("GAME", "STATUS", "SAVE", path()));
+    EXPECT_EQ(bytes(), QByteArray("[GENERAL]\rD1=3\r[GAME]\r\nSTATUS=SAVE\r\n"));
+}
+
+TEST_F(IniFileTest, AWriteIntoALargeFileKeepsEveryByteButTheKeysLine)
+{
+    // Far past the part a reader looks at: the key written sits at the start, in the middle
+    // and past the end of the section, and one more section follows the padding.
+    const QByteArray padding = QByteArray("; filler line\r\n").repeated(20000);
+    ASSERT_GT(padding.size(), 4 * 64 * 1024);
+    const QByteArray before = "[GENERAL]\r\nD1=3\r\n" + padding + "D2=5\r\n" + padding + "[GAME]\r\nSTATUS=FAIL\r\n";
+    put(before);
+
+    ASSERT_TRUE(writeProfileString("GENERAL", "D2", "6", path()));
+    QByteArray expected = before;
+    expected.replace("D2=5", "D2=6");
+    EXPECT_EQ(bytes(), expected);
+
+    ASSERT_TRUE(writeProfileString("GAME", "STATUS", "LOSE", path()));
+    expected.replace("STATUS=FAIL", "STATUS=LOSE");
+    EXPECT_EQ(bytes(), expected);
+    EXPECT_EQ(readProfileString("GENERAL", "D1", "-1", path()), "3");
+}
+
+TEST_F(IniFileTest, AWriteIntoAFileAboveTheLimitFailsAndLeavesItUntouched)
+{
+    const QByteArray huge = "[GENERAL]\r\nD1=3\r\n" + QByteArray(1024 * 1024, 'x') + "\r\n";
+    put(huge);
+    const ino_t before = inode(path());
+    EXPECT_FALSE(writeProfileString("GENERAL", "D1", "4", path()));
+    EXPECT_EQ(bytes(), huge);
+    EXPECT_EQ(inode(path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"anna.wrp"});
+
+    // Just below the limit the write goes through.
+    put(huge.left(1024 * 1024 - 2) + "\r\n");
+    EXPECT_TRUE(writeProfileString("GENERAL", "D1", "4", path()));
+    EXPECT_EQ(readProfileString("GENERAL", "D1", "-1", path()), "4");
+}
+
 TEST_F(IniFileTest, WritesWindows1252AndKeepsAByteOrderMarkFile)
 {
     const QString file = path();
@@ -194,6 +244,9 @@ TEST_F(IniFileTest, ReadsAsTheWindowsProfileCallsRead)
         {"[general]\r\nd1=3\r\n", "GENERAL", "D1", "-1", "3"},              // any case
         {"[ GENERAL ]\r\n\t D1 =  4 \t\r\n", "GENERAL", "D1", "-1", "4"},   // blanks around
         {"[GENERAL]\nD1=3\nD2=6", "GENERAL", "D2", "-1", "6"},              // LF only, no final end
+        {"[GENERAL]\rD1=3\rD2=6\r", "GENERAL", "D2", "-1", "6"},           // bare CR
+        {"[GENERAL]\rD1=3\r", "GENERAL", "D1", "-1", "3"},
+        {"[GAME]\rD1=3\r[GENERAL]\r\nD1=4\n", "GENERAL", "D1", "-1", "4"}, // all three mixed
         {"\xEF\xBB\xBF[GENERAL]\r\nD1=2\r\n", "GENERAL", "D1", "-1", "2"}, // byte-order mark
         {"[GENERAL]\r\nD1=3\r\n\x1A", "GENERAL", "D1", "-1", "3"},          // end-of-file mark
         {"[GENERAL]\r\nD1=3\r\nd1=4\r\n", "GENERAL", "D1", "-1", "3"},      // first key wins

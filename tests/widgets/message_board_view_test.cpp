@@ -6,6 +6,7 @@
 #include "widgets/sound.h"
 #include "platform/clock.h"
 #include "platform/wait.h"
+#include "tests/support/global_reset.h"
 
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -22,7 +23,6 @@ class MessageBoardView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        global().BoardMessage.clear();
         window.resize(800, 200);
         board = new ClickLabel(&window);
         setUpMessageBoard(*board);
@@ -30,10 +30,10 @@ protected:
         sound.onSpeel = [this](int s) { played.push_back(s); };
         window.show();
     }
-    void TearDown() override { global().BoardMessage.clear(); }
 
     void tick() { Timer_Scroll(*board, sound); }
 
+    GlobalReset globals;
     QWidget window;
     ClickLabel* board = nullptr;
     Sound sound;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+// The flags that keep one handler out of another. The game runs on one thread, but every wait
+// processes window events, so a click or a timer tick can start a handler while another one is
+// paused inside a wait. These fields say what is going on; the handlers look at them and stay
+// out. The main window owns the one object and hands a reference to every layer that sets or
+// reads one of them. docs/waits.md says which handler may run inside which wait and which
+// flag keeps it out.
+struct Guards {
+    // The last message file this side wrote that the opponent must delete before this side
+    // writes its next one. Awaited writes set it; nothing clears it.
+    QString PendingFile;
+
+    // Keeps the presence and invitation polls out: held around every change of the list of
+    // external players and while a link dialog is open. The quit sets it and never clears it.
+    bool Busy = false;
+
+    // A game runs: from the new game's set-up until a stop or the game's end.
+    bool SpelActief = false;
+
+    // This side waits for the opponent: clicks and double-clicks on vehicles, mines and the
+    // board are ignored.
+    bool Wachten = false;
+
+    // The board double-click is running; a second one (also one passed on by a vehicle or mine
+    // double-click) is ignored. True from the window's creation until start-up has finished.
+    bool SpeelveldBezig = true;
+
+    // A Personnel card is being played: the vehicle, mine and board double-clicks only name
+    // the card's target.
+    bool PersBezig = false;
+};
+
+// The guards' flags a hold can raise.
+using GuardFlag = bool Guards::*;
+
+// Raises one flag of the guards for the life of the hold, so that every way out of a handler
+// or a wait lowers it again. On leaving, the flag gets back the value it had before, so a hold
+// taken inside another hold of the same flag never releases the outer one; `LowerOnExit` makes
+// the flag False on leaving whatever it was before, for the one wait whose rule says so
+// (Wacht_Op_Tegenspeler).
+class [[nodiscard]] GuardHold {
+public:
+    enum Release { RestoreOnExit, LowerOnExit };
+
+    GuardHold(Guards& guards, GuardFlag flag, Release release = RestoreOnExit)
+        : flag_(guards.*flag)
+        , after_(release == RestoreOnExit && flag_)
+    {
+        flag_ = true;
+    }
+    ~GuardHold() { flag_ = after_; }
+
+    GuardHold(const GuardHold&) = delete;
+    GuardHold& operator=(const GuardHold&) = delete;
+
+private:
+    bool& flag_;
+    bool after_;
+};

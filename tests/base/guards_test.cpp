@@ -1,0 +1,44 @@
+#include "base/guards.h"
+
+#include <gtest/gtest.h>
+
+TEST(Guards, AHoldRaisesItsFlagAndEveryWayOutLowersItAgain)
+{
+    Guards guards;
+    guards.SpeelveldBezig = false;
+    const auto handler = [&guards](bool leaveEarly) {
+        const GuardHold busy(guards, &Guards::SpeelveldBezig);
+        EXPECT_TRUE(guards.SpeelveldBezig);
+        if (leaveEarly)
+            return;
+        EXPECT_FALSE(guards.Busy); // only its own flag
+    };
+    for (const bool leaveEarly : {true, false}) {
+        handler(leaveEarly);
+        EXPECT_FALSE(guards.SpeelveldBezig) << leaveEarly;
+    }
+}
+
+TEST(Guards, ANestedHoldNeverReleasesTheOuterOne)
+{
+    Guards guards;
+    {
+        const GuardHold outer(guards, &Guards::Busy);
+        {
+            const GuardHold inner(guards, &Guards::Busy);
+        }
+        EXPECT_TRUE(guards.Busy);
+    }
+    EXPECT_FALSE(guards.Busy);
+}
+
+TEST(Guards, TheWaitForTheOpponentAlwaysEndsWithWachtenFalse)
+{
+    Guards guards;
+    guards.Wachten = true; // the game sequence holds it around the opponent's turn
+    {
+        const GuardHold waiting(guards, &Guards::Wachten, GuardHold::LowerOnExit);
+        EXPECT_TRUE(guards.Wachten);
+    }
+    EXPECT_FALSE(guards.Wachten);
+}
