@@ -89,6 +89,13 @@ struct Step {
     Vak to;
 };
 
+// Where an action goes: from the vehicle's square to the target. A struct of its own, so that a
+// vehicle index or a count cannot be passed where the squares belong.
+struct Route {
+    Vak from;
+    Vak to;
+};
+
 // The named groups of squares.
 struct JumpLink {
     Vak a;

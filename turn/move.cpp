@@ -167,8 +167,10 @@ void arriveInHq(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, V
 } // namespace
 
 void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, PiecePictures& pictures, Leger Army,
-                        qint16 Veh, Vak FromSquare, Vak ToSquare, bool DropMine)
+                        qint16 Veh, Route route, bool DropMine)
 {
+    const Vak FromSquare = route.from;
+    const Vak ToSquare = route.to;
     TARVELON_ASSERT(isArmy(Army));
     TARVELON_ASSERT(isVehicle(Veh));
     TARVELON_ASSERT(isSquareCode(FromSquare));

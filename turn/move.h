@@ -10,12 +10,12 @@
 // ones and those of the cards, on both machines alike.
 namespace turn {
 
-// Army 1..2, Veh 0..10, FromSquare 0..118 (0: out of play), ToSquare 1..118; on a road-square
+// Army 1..2, Veh 0..10, route.from 0..118 (0: out of play), route.to 1..118; on a road-square
 // target `r.Direct` is the heading of arrival (0..3). Reads and consumes `r.MijnOppikken`,
 // `r.VlagLaden` and `r.VoorpostGepasseerd` (adding a card to `KaartenTeTrekken`); after the call
 // `r.Direct` holds the vehicle's final heading. DropMine: the vehicle leaves the mine it carries
 // on FromSquare.
 void Verplaats_Voertuig(board::GameState& s, SideResults& r, qint16& KaartenTeTrekken, PiecePictures& pictures,
-                        board::Leger Army, qint16 Veh, board::Vak FromSquare, board::Vak ToSquare, bool DropMine);
+                        board::Leger Army, qint16 Veh, board::Route route, bool DropMine);
 
 } // namespace turn

@@ -134,9 +134,11 @@ bool judgeShot(const GameState& s, SideResults& r, Leger army, qint16 veh, VakIn
 
 } // namespace
 
-bool Controleer_Pad(const GameState& s, SideResults& r, Leger Army, qint16 Veh, Vak FromSquare, Vak ToSquare,
-                    qint16 Steps, bool AllowShoot)
+bool Controleer_Pad(const GameState& s, SideResults& r, Leger Army, qint16 Veh, Route route, qint16 Steps,
+                    bool AllowShoot)
 {
+    const Vak FromSquare = route.from;
+    const Vak ToSquare = route.to;
     TARVELON_ASSERT(isArmy(Army));
     TARVELON_ASSERT(isVehicle(Veh));
     TARVELON_ASSERT(isTargetSquare(FromSquare));

@@ -9,10 +9,10 @@
 // results, which it clears first.
 namespace turn {
 
-// Army 1..2, Veh 0..10, FromSquare the vehicle's square (a road square, or its own camp or HQ),
-// ToSquare 1..118, Steps at least 1.
-bool Controleer_Pad(const board::GameState& s, SideResults& r, board::Leger Army, qint16 Veh,
-                    board::Vak FromSquare, board::Vak ToSquare, qint16 Steps, bool AllowShoot);
+// Army 1..2, Veh 0..10, route.from the vehicle's square (a road square, or its own camp or HQ),
+// route.to 1..118, Steps at least 1.
+bool Controleer_Pad(const board::GameState& s, SideResults& r, board::Leger Army, qint16 Veh, board::Route route,
+                    qint16 Steps, bool AllowShoot);
 
 // How a vehicle in its camp may leave it with the dice chosen. One die: only a six, and only into
 // the own HQ. Both dice: a sum of six only into the HQ; otherwise one of them must be a six and

@@ -31,7 +31,7 @@ protected:
     void move(Leger a, qint16 v, Vak to, Richting heading)
     {
         r.Direct = heading;
-        turn::Verplaats_Voertuig(state, r, cards, pictures, a, v, state.VehPos(a, v), to, false);
+        turn::Verplaats_Voertuig(state, r, cards, pictures, a, v, {state.VehPos(a, v), to}, false);
     }
 
     void expectRedrawAgrees(Leger view)

@@ -31,7 +31,7 @@ protected:
     void move(Leger a, int v, Vak from, Vak to, Richting direct = Noord, bool drop = false)
     {
         side.Direct = direct;
-        turn::Verplaats_Voertuig(state, side, cards, pictures, a, qint16(v), from, to, drop);
+        turn::Verplaats_Voertuig(state, side, cards, pictures, a, qint16(v), {from, to}, drop);
         EXPECT_TRUE(checkInvariants(state).isEmpty()) << checkInvariants(state).join(u'\n').toStdString();
     }
 

@@ -16,14 +16,14 @@ constexpr Leger R = Rebellen;
 
 void move(Board& b, Leger a, int v, Vak from, Vak to, bool dropMine = false)
 {
-    turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, a, qint16(v), from, to, dropMine);
+    turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, a, qint16(v), {from, to}, dropMine);
 }
 
 // A validated move: the check leaves the side results that the move consumes.
 void checkedMove(Board& b, Leger a, int v, Vak to, int steps)
 {
     const Vak from = b.s.VehPos(a, v);
-    ASSERT_TRUE(turn::Controleer_Pad(b.s, b.r, a, qint16(v), from, to, qint16(steps), false));
+    ASSERT_TRUE(turn::Controleer_Pad(b.s, b.r, a, qint16(v), {from, to}, qint16(steps), false));
     move(b, a, v, from, to);
 }
 

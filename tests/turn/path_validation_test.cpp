@@ -55,7 +55,7 @@ TEST_P(PathValidation, JudgesTheActionAndLeavesTheSideResults)
     b.r.Schot = b.r.MijnOppikken = b.r.VlagLaden = b.r.VoorpostGepasseerd = true;
     b.r.SchotDoel = 7;
 
-    EXPECT_EQ(Controleer_Pad(b.s, b.r, c.army, qint16(c.veh), c.from, c.to, qint16(c.steps), c.allowShoot), c.allowed);
+    EXPECT_EQ(Controleer_Pad(b.s, b.r, c.army, qint16(c.veh), {c.from, c.to}, qint16(c.steps), c.allowShoot), c.allowed);
 
     EXPECT_EQ(b.s, before) << "the check changes no game state";
     if (c.allowed && c.left.direct != Any) {
@@ -189,7 +189,7 @@ TEST(PathValidationForbidden, EachArmysForbiddenTargetsAreRefusedAtOnce)
         b.put(c.army, 0, c.from, c.from == 1 || c.from == 100 ? Oost : Noord, 5);
         b.r.Direct = Zuid;
         b.r.VlagLaden = true;
-        EXPECT_FALSE(Controleer_Pad(b.s, b.r, c.army, 0, c.from, c.to, 1, true)) << armyNumber(c.army) << " -> " << c.to;
+        EXPECT_FALSE(Controleer_Pad(b.s, b.r, c.army, 0, {c.from, c.to}, 1, true)) << armyNumber(c.army) << " -> " << c.to;
         EXPECT_EQ(b.r.Direct, Zuid) << c.to;
         EXPECT_FALSE(b.r.VlagLaden) << "cleared even when refused at once";
         b.expectSound();

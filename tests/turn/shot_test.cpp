@@ -178,7 +178,7 @@ TEST(Shot, AllowedByTheCheckAndCarriedOutWithItsTarget)
         b.s.ZichtLeger = view;
         b.put(G, 0, 4, Oost, 2);
         b.put(R, 1, 6, West, 2);
-        ASSERT_TRUE(turn::Controleer_Pad(b.s, b.r, G, 0, 4, 6, 2, true));
+        ASSERT_TRUE(turn::Controleer_Pad(b.s, b.r, G, 0, {4, 6}, 2, true));
         ASSERT_TRUE(b.r.Schot);
         const int target = (b.r.SchotDoel < 0 ? -b.r.SchotDoel : b.r.SchotDoel) - 1;
         shoot(b, G, target, view);
@@ -201,11 +201,11 @@ TEST(RulesPreconditionsDeathTest, OutOfRangeArgumentsStopCheckedBuilds)
     Board b;
     b.put(G, 0, 4, Oost, 1);
     EXPECT_DEATH(turn::Controleer_Pad(b.s, b.r, 3, 0, 4, 6, 2, true), "isArmy");
-    EXPECT_DEATH(turn::Controleer_Pad(b.s, b.r, G, 0, 4, 6, 0, true), "Steps");
-    EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 11, 4, 6, false), "isVehicle");
-    EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 0, 4, 119, false), "isTargetSquare");
+    EXPECT_DEATH(turn::Controleer_Pad(b.s, b.r, G, 0, {4, 6}, 0, true), "Steps");
+    EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 11, {4, 6}, false), "isVehicle");
+    EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 0, {4, 119}, false), "isTargetSquare");
     b.r.Direct = 4;
-    EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 0, 4, 6, false), "isHeading");
+    EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 0, {4, 6}, false), "isHeading");
     EXPECT_DEATH(shoot(b, G, -1), "isVehicle");
 #else
     GTEST_SKIP() << "preconditions are checked in debug and sanitizer builds";
