@@ -1,6 +1,7 @@
 #!/bin/sh
 # Saves pictures of the main window under Xvfb: start.png (the window at start-up), green.png
-# and brown.png (a game in progress with pieces of every kind, in both views).
+# and brown.png (a game in progress with pieces of every kind, in both views), each the size of
+# the game window's client area: the board, 1687 x 881 pixels.
 #
 #   tests/screenshot_views.sh [build folder] [output folder]
 #

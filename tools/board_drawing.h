@@ -31,10 +31,12 @@ QRectF freeCorner(int s);
 // inside the same box on the turned board.
 // An item may belong to one view only: the legend in the free corner of each view.
 enum class Views { Both, GreenOnly, BrownOnly };
+enum class Ink { Text, Symbol, SquareNumber };
 struct Upright {
     QRectF box;                            // twips, army-1 view
     std::function<void(QPainter&)> draw;   // draws inside box, in twips of the army-1 view
     Views views = Views::Both;
+    Ink ink = Ink::Text;
 };
 using Uprights = std::vector<Upright>;
 
@@ -47,10 +49,16 @@ void drawAmbushZones(QPainter& p);               // the light tint of both armie
 void drawRoads(QPainter& p, Uprights& uprights); // road bed between squares, jump routes
 void drawPlaces(QPainter& p, Uprights& uprights);   // camps, HQs, islands, flag strips
 void drawSquares(QPainter& p, Uprights& uprights);  // the squares with their numbers and symbols
-void drawPlainPanels(QPainter& p);               // plain ground under the fixed panels
+void drawTurnPanelGround(QPainter& p);           // plain ground under the turn panel
+void drawPlainAreas(QPainter& p);                // plain ground where the fixed panels and the legend stand on the screen
 void drawLegend(Uprights& uprights);             // what the symbols mean, in a free corner of each view
 
+// The line of a jump route between two points; scale 1 is the width on the board.
+enum class Route { Ferry, Air, Land };
+void drawRouteLine(QPainter& p, QPointF a, QPointF b, Route route, double scale);
+
 // Symbols, centred on a point, size in twips.
+void drawFlagPile(QPainter& p, QPointF centre, double size, int army);   // the flags on a reserve square
 void drawAnchor(QPainter& p, QPointF centre, double size);
 void drawPlane(QPainter& p, QPointF centre, double size, double angleDegrees);
 void drawStar(QPainter& p, QPointF centre, double size, const QColor& fill);

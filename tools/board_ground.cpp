@@ -2,8 +2,8 @@
 
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
-#include "board/mirror.h"
 #include "tools/board_layout.h"
+#include "tools/board_marks.h"
 #include "tools/palette.h"
 #include "tools/window_pictures.h"
 
@@ -80,41 +80,52 @@ void jumpRoute(QPainter& p, const JumpLink& link, Uprights& uprights, std::vecto
     const QPointF a = centreOf(link.a);
     const QPointF b = centreOf(link.b);
     const QPointF mid = clearPointOnRoute(a, b, 560, taken);
-    const bool harbour = contains(Haven, link.a);
-    const bool airport = contains(Luchthaven, link.a);
-    if (harbour) {
-        // A ferry line: a channel of sea with a dark blue dashed line, an anchor halfway.
-        roadBetween(p, a, b, 300, SeaDark);
-        roadBetween(p, a, b, 220, Sea);
-        QPen pen(HarbourRoute, 60, Qt::DashLine, Qt::FlatCap);
-        pen.setDashPattern({4, 3});
-        p.setPen(pen);
-        p.drawLine(a, b);
+    if (contains(Haven, link.a)) {
+        // A ferry line with an anchor halfway on a white disc.
+        drawRouteLine(p, a, b, Route::Ferry, 1.0);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 230));
         p.drawEllipse(mid, 260, 260);
         uprights.push_back(uprightSymbol(mid, 380, drawAnchor));
-    } else if (airport) {
-        // An air lane: a white dashed line with a thin blue edge, a plane halfway.
-        roadBetween(p, a, b, 130, QColor(0x3a, 0x6a, 0xb0, 200));
-        QPen pen(AirRoute, 80, Qt::DashLine, Qt::FlatCap);
-        pen.setDashPattern({2.5, 2});
-        p.setPen(pen);
-        p.drawLine(a, b);
+    } else if (contains(Luchthaven, link.a)) {
+        // An air lane with a plane halfway, flying along it.
+        drawRouteLine(p, a, b, Route::Air, 1.0);
         const double angle = std::atan2(b.y() - a.y(), b.x() - a.x()) * 180.0 / M_PI;
-        drawPlane(p, mid, 520, angle);
+        uprights.push_back(uprightSymbol(mid, 520, [angle](QPainter& q, QPointF c, double size) { drawPlane(q, c, size, angle); }));
     } else {
-        // A land link: a dark red track of short dashes with a star halfway.
-        roadBetween(p, a, b, 150, QColor(0xf4, 0xe8, 0xc8, 200));
-        QPen pen(LandRoute, 90, Qt::DashLine, Qt::RoundCap);
-        pen.setDashPattern({0.6, 1.6});
-        p.setPen(pen);
-        p.drawLine(a, b);
-        drawStar(p, mid, 380, LandRoute);
+        // A land link with a star halfway.
+        drawRouteLine(p, a, b, Route::Land, 1.0);
+        uprights.push_back(uprightSymbol(mid, 380, [](QPainter& q, QPointF c, double size) { drawStar(q, c, size, LandRoute); }));
     }
 }
 
 } // namespace
+
+void drawRouteLine(QPainter& p, QPointF a, QPointF b, Route route, double scale)
+{
+    // Each route: a bed (the ferry a channel of sea with a darker edge), then a dashed line.
+    struct Look {
+        QColor edge;
+        double edgeWidth;
+        QColor bed;
+        double bedWidth;
+        QColor dash;
+        double dashWidth;
+        Qt::PenCapStyle cap;
+        QList<qreal> pattern;
+    };
+    static const Look Ferry{SeaDark, 300, Sea, 220, HarbourRoute, 60, Qt::FlatCap, {4, 3}};
+    static const Look Air{Qt::transparent, 0, QColor(0x3a, 0x6a, 0xb0, 200), 130, AirRoute, 80, Qt::FlatCap, {2.5, 2}};
+    static const Look Land{Qt::transparent, 0, QColor(0xf4, 0xe8, 0xc8, 200), 150, LandRoute, 90, Qt::RoundCap, {0.6, 1.6}};
+    const Look& look = route == Route::Ferry ? Ferry : route == Route::Air ? Air : Land;
+    if (look.edgeWidth > 0)
+        roadBetween(p, a, b, look.edgeWidth * scale, look.edge);
+    roadBetween(p, a, b, look.bedWidth * scale, look.bed);
+    QPen pen(look.dash, look.dashWidth * scale, Qt::DashLine, look.cap);
+    pen.setDashPattern(look.pattern);
+    p.setPen(pen);
+    p.drawLine(a, b);
+}
 
 QRectF piecePlace(int s, int column)
 {
@@ -218,29 +229,29 @@ void drawRoads(QPainter& p, Uprights& uprights)
         jumpRoute(p, link, uprights, taken);
 }
 
-void drawPlainPanels(QPainter& p)
+void drawTurnPanelGround(QPainter& p)
 {
-    // Under every fixed panel and under its place on the turned board, so that the turned board
-    // is plain there as well; and the full height of the left and right edge.
+    // The turn panel stands on the same part of the board in both views: plain ground with a
+    // compass, seen only when the panel is away.
+    p.setPen(QPen(TileEdge, 40));
+    p.setBrush(Plain);
+    p.drawRect(toQt(layout::TurnPanel));
+    drawCompassRose(p, toQt(layout::TurnPanel).center(), 850, QColor(0xc8, 0xb8, 0x90), QColor(0x8a, 0x7a, 0x58));
+}
+
+void drawPlainAreas(QPainter& p)
+{
+    // The fixed panels and the legend stand still on the screen while the board turns, so each
+    // view's picture is plain where they stand and nowhere else.
     QPainterPath area;
-    auto add = [&area](const QRectF& r) {
+    for (const QRectF& r : marks::plainScreenAreas()) {
         QPainterPath part;
         part.addRect(r);
         area = area.united(part);
-    };
-    for (const Rect& panel : layout::FixedPanels) {
-        add(toQt(panel));
-        const Point turned = mirrorPicture({panel.left, panel.top}, {panel.right - panel.left, panel.bottom - panel.top});
-        add(QRectF(turned.x, turned.y, panel.right - panel.left, panel.bottom - panel.top));
     }
-    add(toQt(layout::TurnPanel));
-    add(QRectF(0, 0, 1095, H));
-    add(QRectF(W - 1095, 0, 1095, H));
     p.setPen(QPen(TileEdge, 40));
     p.setBrush(Plain);
     p.drawPath(area);
-    // Under the turn panel, seen only when the panel is away: the compass.
-    drawCompassRose(p, toQt(layout::TurnPanel).center(), 850, QColor(0xc8, 0xb8, 0x90), QColor(0x8a, 0x7a, 0x58));
 }
 
 } // namespace art::boarddraw

@@ -2,6 +2,7 @@
 
 #include "board/mirror.h"
 #include "tools/board_layout.h"
+#include "tools/board_marks.h"
 #include "tools/palette.h"
 #include "tools/pieces.h"
 
@@ -11,15 +12,6 @@ namespace {
 using namespace board;
 
 const QColor LegendInk{0x2a, 0x24, 0x18};
-
-// The free corner of the screen in both views: the top right, where the game control band
-// stands on the other side of the turned board.
-QRectF legendPlate()
-{
-    const Rect band = layout::FixedPanels[3];   // frmGameControl
-    const Point turned = mirrorPicture({band.left, band.top}, {band.right - band.left, band.bottom - band.top});
-    return QRectF(turned.x, turned.y, band.right - band.left, band.bottom - band.top);
-}
 
 // An item placed on the screen at box: in the green view that is where it stands on the board;
 // in the brown view it stands on the turned board, so its board box is the mirrored one.
@@ -31,11 +23,23 @@ QRectF boardBox(const QRectF& screen, Views view)
     return QRectF(p.x, p.y, screen.width(), screen.height());
 }
 
+// A vehicle's kind letter as the pieces show it: cream on a hull in the army's colour.
+void drawKindLetter(QPainter& p, QPointF c, double s, const QColor& hull, QChar letter)
+{
+    const QRectF body(c.x() - s * 0.5, c.y() - s * 0.36, s, s * 0.72);
+    p.setPen(QPen(Outline, s * 0.06));
+    p.setBrush(hull);
+    p.drawRoundedRect(body, s * 0.12, s * 0.12);
+    p.setPen(Cream);
+    p.setFont(font(Face::Serif, s * 0.62, true));
+    p.drawText(body, Qt::AlignCenter, QString(letter));
+}
+
 void legendFor(Views view, Leger army, Uprights& uprights)
 {
-    const QRectF plate = legendPlate();
-    auto text = [&](const QRectF& screen, const QString& words, double size, bool bold, int flags, Face face) {
-        Upright item = uprightText(boardBox(screen, view), words, size, LegendInk, bold, flags, face);
+    const QRectF plate = marks::legendPlate();
+    auto text = [&](const QRectF& screen, const QString& words, double size, bool bold) {
+        Upright item = uprightText(boardBox(screen, view), words, size, LegendInk, bold, Qt::AlignLeft | Qt::AlignVCenter);
         item.views = view;
         uprights.push_back(item);
     };
@@ -45,11 +49,16 @@ void legendFor(Views view, Leger army, Uprights& uprights)
         item.views = view;
         uprights.push_back(item);
     };
-    text(QRectF(plate.left() + 150, plate.top(), 1900, plate.height()), QStringLiteral("Tarvelon!"), 26, true,
-         Qt::AlignCenter, Face::Serif);
     struct Entry {
         QString words;
         std::function<void(QPainter&, QPointF, double)> draw;
+    };
+    // A short piece of a jump route with its symbol on it.
+    auto route = [](Route kind, std::function<void(QPainter&, QPointF, double)> mark) {
+        return [kind, mark](QPainter& p, QPointF c, double s) {
+            drawRouteLine(p, c - QPointF(s * 0.5, 0), c + QPointF(s * 0.5, 0), kind, s / 600);
+            mark(p, c, s * 0.55);
+        };
     };
     const ArmyColours colours = armyColours(armyNumber(army));
     const Entry entries[] = {
@@ -57,6 +66,9 @@ void legendFor(Views view, Leger army, Uprights& uprights)
         {QStringLiteral("haven"), drawAnchor},
         {QStringLiteral("luchthaven"), [](QPainter& p, QPointF c, double s) { drawPlane(p, c, s * 1.1, -45); }},
         {QStringLiteral("voorpost"), [army](QPainter& p, QPointF c, double s) { drawTower(p, c, s, armyNumber(army)); }},
+        {QStringLiteral("landverbinding"), route(Route::Land, [](QPainter& p, QPointF c, double s) { drawStar(p, c, s, LandRoute); })},
+        {QStringLiteral("overtocht"), route(Route::Ferry, drawAnchor)},
+        {QStringLiteral("luchtbrug"), route(Route::Air, [](QPainter& p, QPointF c, double s) { drawPlane(p, c, s * 1.2, 0); })},
         {QStringLiteral("hinderlaag"), [colours](QPainter& p, QPointF c, double s) {
              QPen pen(colours.body, s * 0.1, Qt::DashLine);
              pen.setDashPattern({2, 1.5});
@@ -69,15 +81,33 @@ void legendFor(Views view, Leger army, Uprights& uprights)
              p.setBrush(RoadTile);
              p.drawRoundedRect(QRectF(c.x() - s * 0.45, c.y() - s * 0.22, s * 0.9, s * 0.44), s * 0.06, s * 0.06);
          }},
+        {QStringLiteral("vlaggen (reserve)"), [army](QPainter& p, QPointF c, double s) { drawFlagPile(p, c, s, armyNumber(army)); }},
     };
-    const double columnWidth = 2150;
-    const double rowHeight = plate.height() / 2;
-    for (int i = 0; i < 6; ++i) {
-        const double x = plate.left() + 2150 + (i / 2) * columnWidth;
-        const double y = plate.top() + (i % 2) * rowHeight;
-        symbol(QPointF(x + 200, y + rowHeight / 2), 300, entries[i].draw);
-        text(QRectF(x + 420, y, columnWidth - 460, rowHeight), entries[i].words, 11, true, Qt::AlignLeft | Qt::AlignVCenter,
-             Face::Sans);
+    struct Kind {
+        QChar letter;
+        const char* word;
+    };
+    const Kind kinds[] = {{u'T', "tank"}, {u'K', "kanon"}, {u'I', "infanterie"}, {u'C', "commando"}, {u'G', "genie"}, {u'J', "jeep"}};
+    std::vector<Entry> all(std::begin(entries), std::end(entries));
+    for (const Kind& kind : kinds)
+        all.push_back({QString::fromLatin1(kind.word), [colours, kind](QPainter& p, QPointF c, double s) {
+                           drawKindLetter(p, c, s, colours.body, kind.letter);
+                       }});
+    // Columns of four rows, each column as wide as its longest words.
+    constexpr int Rows = 4;
+    constexpr double TextPixels = 9, SymbolSize = 190, SymbolSlot = 300, Gap = 220;
+    const double rowHeight = (plate.height() - 60) / Rows;
+    double x = plate.left() + 120;
+    for (size_t first = 0; first < all.size(); first += Rows) {
+        double widest = 0;
+        for (size_t i = first; i < std::min(all.size(), first + Rows); ++i)
+            widest = std::max(widest, marks::textSize(all[i].words, TextPixels, true).width());
+        for (size_t i = first; i < std::min(all.size(), first + Rows); ++i) {
+            const double y = plate.top() + 30 + static_cast<double>(i - first) * rowHeight;
+            symbol(QPointF(x + SymbolSlot / 2, y + rowHeight / 2), SymbolSize, all[i].draw);
+            text(QRectF(x + SymbolSlot + 40, y, widest + 30, rowHeight), all[i].words, TextPixels, true);
+        }
+        x += SymbolSlot + 40 + widest + Gap;
     }
 }
 

@@ -73,17 +73,29 @@ BoardPictures drawBoards()
         boarddraw::drawRoads(p, uprights);
         boarddraw::drawPlaces(p, uprights);
         boarddraw::drawSquares(p, uprights);
-        boarddraw::drawPlainPanels(p);
+        boarddraw::drawTurnPanelGround(p);
     }
     boarddraw::drawLegend(uprights);
     BoardPictures boards;
-    boards.base = base;
     boards.green = base;
     boards.brown = base.mirrored(true, true);
+    for (QImage* picture : {&boards.green, &boards.brown}) {
+        QPainter p(picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(1.0 / PerPixel, 1.0 / PerPixel);
+        boarddraw::drawPlainAreas(p);
+    }
+    boards.greenBase = boards.green;
+    boards.brownBase = boards.brown;
     drawUprights(boards.green, uprights, false);
     drawUprights(boards.brown, uprights, true);
-    for (const Upright& item : uprights)
+    for (const Upright& item : uprights) {
         boards.textBoxes.push_back(pixelBox(item.box));
+        if (item.ink == boarddraw::Ink::Symbol)
+            boards.symbolBoxes.push_back(item.box);
+        else
+            boards.wordBoxes.push_back({item.box, item.ink == boarddraw::Ink::SquareNumber});
+    }
     return boards;
 }
 

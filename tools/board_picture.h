@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <vector>
 
 // The board pictures "yambo_1.bmp" (the board as army 1 sees it) and "yambo_2.bmp" (turned by
@@ -15,8 +16,17 @@ struct BoardPictures {
     // brown picture is the green one turned, except inside these boxes turned: there its text
     // is drawn again upright.
     std::vector<QRect> textBoxes;
-    // The green picture before its text and upright symbols were drawn.
-    QImage base;
+    // The same boxes in twips of the army-1 view: every symbol, and every text (square numbers
+    // marked as such).
+    std::vector<QRectF> symbolBoxes;
+    struct Words {
+        QRectF box;
+        bool squareNumber;
+    };
+    std::vector<Words> wordBoxes;
+    // Both pictures before their text and upright symbols were drawn.
+    QImage greenBase;
+    QImage brownBase;
 };
 
 BoardPictures drawBoards();

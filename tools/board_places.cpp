@@ -3,6 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
 #include "tools/board_layout.h"
+#include "tools/board_marks.h"
 #include "tools/palette.h"
 #include "tools/pieces.h"
 
@@ -43,8 +44,8 @@ void fencedArea(QPainter& p, const QRectF& r, const QColor& ground, const QColor
 void camp(QPainter& p, Leger army, Uprights& uprights)
 {
     const ArmyColours colours = armyColours(armyNumber(army));
-    const QRectF area = toQt(squareRect(armySquares(army).camp));
-    fencedArea(p, area, Concrete, colours.body);
+    const marks::Enclosure camp = marks::campEnclosure(army);
+    fencedArea(p, camp.area, Concrete, colours.body);
     for (int v = 0; v < 10; ++v)
         bay(p, pieceAt(campPlace(army, v)), Concrete.lighter(106));
     // The mine depot: the army's own mines on the left of its row, captured ones on the right.
@@ -57,51 +58,43 @@ void camp(QPainter& p, Leger army, Uprights& uprights)
         p.setBrush(armyColours(armyNumber(otherArmy(army))).light);
         p.drawRect(QRectF(held.x, held.y, DepotMine.width, DepotMine.height));
     }
-    // The name where no piece, box or strip lies: beside army 1's flag strip, in the corner
-    // before army 2's company box.
-    const QRectF title = army == Geregeld ? QRectF(layout::FlagStrip1.right + 70, area.top() + 70, 1300, 330)
-                                          : QRectF(area.left() + 85, area.top() + 180, 900, 330);
-    uprights.push_back(uprightText(title, QStringLiteral("KAMP"), 17, colours.dark, true));
+    uprights.push_back(uprightText(camp.title, QStringLiteral("KAMP"), 17, colours.dark, true));
 }
 
 void headquarters(QPainter& p, Leger army, Uprights& uprights)
 {
     const ArmyColours colours = armyColours(armyNumber(army));
-    const QRectF area = toQt(squareRect(armySquares(army).hq));
+    const marks::Enclosure hq = marks::hqEnclosure(army);
     p.setPen(QPen(colours.dark, 70));
     p.setBrush(ConcreteDark);
-    p.drawRoundedRect(area, 120, 120);
-    p.setPen(QPen(colours.body, 70));
+    p.drawRoundedRect(hq.area, 120, 120);
+    // The inner stripe in the army's colour; its inner edge is the inside of the HQ.
+    p.setPen(QPen(colours.body, 30));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(area.adjusted(110, 110, -110, -110), 80, 80);
+    p.drawRoundedRect(hq.inside.adjusted(-15, -15, 15, 15), 80, 80);
     for (int slot = 0; slot < 3; ++slot)
         bay(p, pieceAt(hqPlace(army, slot)), Concrete);
-    // "HQ" on the free side of the three places.
-    const QRectF places = pieceAt(hqPlace(army, 0)).united(pieceAt(hqPlace(army, 2)));
-    const bool rightSide = area.right() - places.right() > places.left() - area.left();
-    const QRectF free = rightSide ? QRectF(QPointF(places.right(), area.top() + 150), QPointF(area.right() - 120, area.bottom() - 150))
-                                  : QRectF(QPointF(area.left() + 120, area.top() + 150), QPointF(places.left(), area.bottom() - 150));
-    uprights.push_back(uprightText(free, QStringLiteral("HQ"), 15, Cream, true));
+    uprights.push_back(uprightText(hq.title, QStringLiteral("H\nQ"), 13, Cream, true));
 }
 
 void island(QPainter& p, Leger army, Uprights& uprights)
 {
-    const QRectF area = toQt(squareRect(armySquares(army).island));
+    const marks::Enclosure island = marks::islandEnclosure(army);
     p.setPen(QPen(Beach, 160));
     p.setBrush(Land);
-    p.drawRoundedRect(area.adjusted(80, 80, -80, -80), 700, 700);
+    p.drawRoundedRect(island.area.adjusted(80, 80, -80, -80), 450, 450);
     // The prison: a fenced yard.
     QPen wire(Outline, 28, Qt::DashLine);
     wire.setDashPattern({1.5, 1.5});
     p.setPen(wire);
     p.setBrush(QColor(0xc8, 0xb8, 0x90));
-    p.drawRoundedRect(area.adjusted(220, 220, -220, -220), 300, 300);
-    bay(p, pieceAt({double(VakX(armySquares(army).island, 0)), double(VakY(armySquares(army).island, 0))}), Concrete);
+    p.drawRoundedRect(island.inside, 300, 300);
+    const Vak square = armySquares(army).island;
+    bay(p, pieceAt({double(VakX(square, 0)), double(VakY(square, 0))}), Concrete);
     // Whose companies the island holds: the army's colours on a small pennant.
-    const QPointF mark(area.center().x(), army == Geregeld ? area.top() + 400 : area.bottom() - 560);
+    const QPointF mark = marks::islandPennant(army).center();
     uprights.push_back(uprightSymbol(mark, 300, [army](QPainter& q, QPointF c, double size) { drawFlagSymbol(q, c, size, armyNumber(army)); }));
-    const QRectF title(area.left() + 250, area.bottom() - 340, area.width() - 500, 220);
-    uprights.push_back(uprightText(title, QStringLiteral("gevangenen"), 11, LabelInk, true));
+    uprights.push_back(uprightText(island.title, QStringLiteral("gevangenen"), 11, LabelInk, true));
 }
 
 // Five flags of the army under its flag cover, one flag for each flag brought home.

@@ -2,6 +2,7 @@
 
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
+#include "tools/board_marks.h"
 #include "tools/fonts.h"
 #include "tools/palette.h"
 #include "tools/pieces.h"
@@ -19,27 +20,6 @@ const QColor NumberInk{0x6a, 0x58, 0x3c};
 bool isCoast(int s)
 {
     return contains(Kustweg, static_cast<Vak>(s));
-}
-
-// Where the square's number goes: the first end of its one piece place, or the top left of a
-// block's free corner.
-QRectF numberBox(const QRectF& tile, const QRectF& free)
-{
-    if (!free.isEmpty())
-        return QRectF(free.left() + 30, free.top() + 20, free.width() - 60, 150);
-    if (tile.width() > tile.height())
-        return QRectF(tile.left() + 35, tile.top() + 25, 260, 150);
-    return QRectF(tile.left() + 20, tile.top() + 25, tile.width() - 40, 150);
-}
-
-// The army's five flags waiting on its reserve square.
-Upright flagPile(const QRectF& free, Leger army)
-{
-    return uprightSymbol(free.center() + QPointF(0, 50), 380, [army](QPainter& p, QPointF c, double size) {
-        const QPointF offsets[] = {{-0.29, 0.16}, {0.29, 0.16}, {0, 0.1}, {-0.16, -0.1}, {0.18, -0.1}};
-        for (const QPointF& o : offsets)
-            drawFlagSymbol(p, c + o * size, size * 0.6, armyNumber(army));
-    });
 }
 
 void outposts(Uprights& uprights)
@@ -78,28 +58,35 @@ Upright uprightText(const QRectF& box, const QString& text, double pixelSize, co
                     Face face)
 {
     return {box, [box, text, pixelSize, colour, bold, flags, face](QPainter& p) {
+                // Text is laid out at its real pixel size: a font scaled down with the painter
+                // spaces its letters unevenly.
+                const QRectF onPicture = p.transform().mapRect(box);
+                p.save();
+                p.resetTransform();
                 p.setPen(colour);
-                p.setFont(font(face, pixelSize * 15.0, bold));
-                p.drawText(box, flags, text);
+                p.setFont(font(face, pixelSize, bold));
+                p.drawText(onPicture, flags, text);
+                p.restore();
             }};
 }
 
 Upright uprightSymbol(QPointF centre, double size, std::function<void(QPainter&, QPointF, double)> symbol)
 {
     const QRectF box(centre - QPointF(size * 0.55, size * 0.55), QSizeF(size * 1.1, size * 1.1));
-    return {box, [centre, size, symbol](QPainter& p) { symbol(p, centre, size); }};
+    Upright item{box, [centre, size, symbol](QPainter& p) { symbol(p, centre, size); }};
+    item.ink = Ink::Symbol;
+    return item;
 }
 
 void drawSquares(QPainter& p, Uprights& uprights)
 {
     for (int s = BordVakMin; s <= BordVakMax; ++s) {
+        const marks::SquareMarks square = marks::squareMarks(s);
+        const QRectF& tile = square.tile;
         const bool block = MijnBeeld(s) == GeenMijnplek;
-        const QRectF lying = piecePlace(s, ColumnHorizontal);
-        const QRectF tile = block ? toQt(squareRect(s)) : (lying.isEmpty() ? piecePlace(s, ColumnVertical) : lying);
         p.setPen(QPen(isCoast(s) ? CoastEdge : TileEdge, isCoast(s) ? 45 : 30));
         p.setBrush(RoadTile);
         p.drawRoundedRect(tile.adjusted(15, 15, -15, -15), 45, 45);
-        const QRectF free = block ? freeCorner(s) : QRectF();
         if (block) {
             // The piece places inside a block, faintly.
             p.setPen(QPen(QColor(TileEdge.red(), TileEdge.green(), TileEdge.blue(), 90), 15, Qt::DotLine));
@@ -108,20 +95,35 @@ void drawSquares(QPainter& p, Uprights& uprights)
                 if (!piecePlace(s, c).isEmpty())
                     p.drawRect(piecePlace(s, c).adjusted(30, 30, -30, -30));
         }
-        if (!free.isEmpty()) {
-            const QPointF symbol = free.center() + QPointF(0, 60);
-            if (s == Reserve1 || s == Reserve2)
-                uprights.push_back(flagPile(free, s == Reserve1 ? Geregeld : Rebellen));
-            else if (contains(Haven, static_cast<Vak>(s)))
-                uprights.push_back(uprightSymbol(symbol, 300, drawAnchor));
-            else if (contains(Luchthaven, static_cast<Vak>(s)))
-                drawPlane(p, symbol, 330, -45);
-            else if (contains(StrategischPunt, static_cast<Vak>(s)))
-                drawStar(p, symbol, 300, Gold);
+        const QPointF at = square.symbolBox.center();
+        switch (square.symbol) {
+        case marks::Symbol::Flags: {
+            const int army = armyNumber(s == Reserve1 ? Geregeld : Rebellen);
+            uprights.push_back(uprightSymbol(at, square.symbolSize, [army](QPainter& q, QPointF c, double size) { drawFlagPile(q, c, size, army); }));
+            break;
         }
-        uprights.push_back(uprightText(numberBox(tile, free), QString::number(s), 9, NumberInk, true));
+        case marks::Symbol::Anchor: uprights.push_back(uprightSymbol(at, square.symbolSize, drawAnchor)); break;
+        case marks::Symbol::Plane:
+            uprights.push_back(uprightSymbol(at, square.symbolSize, [](QPainter& q, QPointF c, double size) { drawPlane(q, c, size, -45); }));
+            break;
+        case marks::Symbol::Star:
+            uprights.push_back(uprightSymbol(at, square.symbolSize, [](QPainter& q, QPointF c, double size) { drawStar(q, c, size, Gold); }));
+            break;
+        case marks::Symbol::None: break;
+        }
+        Upright number = uprightText(square.number, QString::number(s), marks::NumberPixels, NumberInk, true);
+        number.ink = Ink::SquareNumber;
+        uprights.push_back(number);
     }
     outposts(uprights);
+}
+
+void drawFlagPile(QPainter& p, QPointF c, double size, int army)
+{
+    // The army's five flags waiting on its reserve square.
+    const QPointF offsets[] = {{-0.29, 0.16}, {0.29, 0.16}, {0, 0.1}, {-0.16, -0.1}, {0.18, -0.1}};
+    for (const QPointF& o : offsets)
+        drawFlagSymbol(p, c + o * size, size * 0.6, army);
 }
 
 void drawAnchor(QPainter& p, QPointF c, double size)

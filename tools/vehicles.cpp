@@ -32,25 +32,26 @@ QTransform frameFor(ScreenDir dir)
 void drawHull(QPainter& p, const VehicleLook& look)
 {
     const ArmyColours colours = armyColours(look.army);
+    // The hull fills the whole picture, so that nothing of the slot under it shows.
     p.setPen(QPen(Outline, 1.0));
-    // The nose: a wedge in the light army colour; it shows where the vehicle heads.
-    QPainterPath nose;
-    nose.moveTo(38.5, 2.5);
-    nose.lineTo(49.0, 11.0);
-    nose.lineTo(38.5, 19.5);
-    nose.closeSubpath();
-    p.setBrush(colours.light);
-    p.drawPath(nose);
-    // The hull.
     p.setBrush(colours.body);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 40.0, 21.0), 4.0, 4.0);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 49.0, 21.0), 2.0, 2.0);
     // A tank runs on tracks: dark bands along both sides of the hull.
     if (look.kind == 0) {
         p.setPen(Qt::NoPen);
         p.setBrush(colours.dark);
-        p.drawRect(QRectF(3.0, 1.0, 35.0, 2.5));
-        p.drawRect(QRectF(3.0, 18.5, 35.0, 2.5));
+        p.drawRect(QRectF(2.0, 1.0, 38.0, 2.5));
+        p.drawRect(QRectF(2.0, 18.5, 38.0, 2.5));
     }
+    // The nose: a wedge in the light army colour at the front; it shows where the vehicle heads.
+    QPainterPath nose;
+    nose.moveTo(41.0, 1.5);
+    nose.lineTo(49.0, 11.0);
+    nose.lineTo(41.0, 20.5);
+    nose.closeSubpath();
+    p.setPen(QPen(Outline, 1.0));
+    p.setBrush(colours.light);
+    p.drawPath(nose);
     // A kanon has a long barrel through the nose.
     if (look.kind == 1) {
         p.setPen(QPen(Outline, 3.0, Qt::SolidLine, Qt::FlatCap));
@@ -68,29 +69,28 @@ void drawUpright(QPainter& p, const VehicleLook& look, const QTransform& frame)
 {
     const ArmyColours colours = armyColours(look.army);
     // The kind letter, at the back of the hull.
-    const QPointF letter = slot(frame, 8.5);
+    const QPointF letter = slot(frame, 7.5);
     p.setPen(Cream);
     p.setFont(font(Face::Serif, 16, true));
     p.drawText(QRectF(letter.x() - 9, letter.y() - 9, 18, 18), Qt::AlignCenter, QString(QChar(KindLetters[look.kind])));
     // The companies aboard, a dark digit on a cream badge.
-    const QPointF badge = slot(frame, 21.5);
+    const QPointF badge = slot(frame, 20.0);
     p.setPen(QPen(Outline, 1.0));
     p.setBrush(Cream);
     p.drawEllipse(badge, 6.2, 6.2);
     p.setPen(Outline);
     p.setFont(font(Face::Sans, 12, true));
     p.drawText(QRectF(badge.x() - 7, badge.y() - 7, 14, 14), Qt::AlignCenter, QString::number(look.companies));
-    // The cargo: a flag or a mine on cream ground, in the colour of its army.
+    // The cargo: a flag or a mine, as large as the hull allows, on cream ground.
     if (look.cargo > 0) {
         const QPointF cargo = slot(frame, 33.5);
         p.setPen(QPen(colours.dark, 1.0));
         p.setBrush(Cream);
-        p.drawRoundedRect(QRectF(cargo.x() - 5.5, cargo.y() - 5.5, 11, 11), 2, 2);
-        const bool infanterie = look.kind == 2;
-        if (infanterie)
-            drawFlagSymbol(p, cargo, 11.0, look.army, true);
+        p.drawRoundedRect(QRectF(cargo.x() - 7, cargo.y() - 7, 14, 14), 2, 2);
+        if (look.kind == 2)
+            drawFlagSymbol(p, cargo + QPointF(0.5, 0.5), 13.0, look.army, true);
         else
-            drawMineSymbol(p, cargo, 9.5, look.cargo == 2 ? enemyOf(look.army) : look.army);
+            drawMineSymbol(p, cargo, 13.0, look.cargo == 2 ? enemyOf(look.army) : look.army);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/mirror.h"
 #include "tools/board_layout.h"
+#include "tools/board_marks.h"
 #include "tools/board_picture.h"
 #include "tools/fonts.h"
 #include "tools/palette.h"
@@ -98,10 +99,20 @@ TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
     const QImage turned = green->mirrored(true, true);
     QImage outside(green->size(), QImage::Format_Mono);
     outside.fill(1);
-    for (const QRect& box : boxes)
+    auto leaveOut = [&](const QRect& box, bool turnedBox) {
         for (int y = std::max(0, box.top()); y <= std::min(green->height() - 1, box.bottom()); ++y)
             for (int x = std::max(0, box.left()); x <= std::min(green->width() - 1, box.right()); ++x)
-                outside.setPixel(green->width() - 1 - x, green->height() - 1 - y, 0);
+                outside.setPixel(turnedBox ? green->width() - 1 - x : x, turnedBox ? green->height() - 1 - y : y, 0);
+    };
+    for (const QRect& box : boxes)
+        leaveOut(box, true);
+    // The plain ground under the panels and the legend stands still on the screen in both views.
+    for (const QRectF& area : art::marks::plainScreenAreas()) {
+        const QRect pixels(QPoint(int(area.left() / 15) - 2, int(area.top() / 15) - 2),
+                           QPoint(int(area.right() / 15) + 2, int(area.bottom() / 15) + 2));
+        leaveOut(pixels, false);
+        leaveOut(pixels, true);
+    }
     int differing = 0;
     for (int y = 0; y < turned.height(); ++y)
         for (int x = 0; x < turned.width(); ++x)
@@ -113,7 +124,6 @@ TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
     // the green board has ink at the same place of the upright box more often than at the
     // place of the turned box.
     const art::BoardPictures drawn = art::drawBoards();
-    const QImage turnedBase = drawn.base.mirrored(true, true);
     int upright = 0, turnedOver = 0;
     for (const QRect& box : boxes) {
         const QRect turnedBox(green->width() - 1 - box.right(), green->height() - 1 - box.bottom(), box.width(), box.height());
@@ -124,10 +134,10 @@ TEST_F(BoardPictures, TheBrownBoardIsTheGreenBoardTurnedWithUprightText)
                 const QPoint b = turnedBox.topLeft() + QPoint(dx, dy);
                 if (!green->rect().contains(g) || !green->rect().contains(gTurned) || !brown->rect().contains(b))
                     continue;
-                if (drawn.brown.pixel(b) == turnedBase.pixel(b))
+                if (drawn.brown.pixel(b) == drawn.brownBase.pixel(b))
                     continue;
-                upright += drawn.green.pixel(g) != drawn.base.pixel(g) ? 1 : 0;
-                turnedOver += drawn.green.pixel(gTurned) != drawn.base.pixel(gTurned) ? 1 : 0;
+                upright += drawn.green.pixel(g) != drawn.greenBase.pixel(g) ? 1 : 0;
+                turnedOver += drawn.green.pixel(gTurned) != drawn.greenBase.pixel(gTurned) ? 1 : 0;
             }
     }
     EXPECT_GT(upright, turnedOver + turnedOver / 4) << upright << " " << turnedOver;

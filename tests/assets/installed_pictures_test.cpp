@@ -88,8 +88,9 @@ TEST(InstalledPictures, EveryNameTheGameAcceptsHasAPicture)
 }
 
 // A vehicle's nose is its light-coloured wedge: in the green folder n points up and o right, in
-// the brown folder (the turned board) n points down and o left. Find the end of the picture
-// where the wedge is by looking for transparency at the tip's corners.
+// the brown folder (the turned board) n points down and o left. The wedge's tip lies at one end
+// of the picture's middle line; the other end is hull. The hull fills the picture to every
+// corner, so that nothing of the slot under the piece shows.
 TEST(InstalledPictures, VehicleNosePointsWhereTheViewShowsTheHeading)
 {
     struct Case {
@@ -103,22 +104,28 @@ TEST(InstalledPictures, VehicleNosePointsWhereTheViewShowsTheHeading)
         {"bruin_leger", 'n', Qt::BottomEdge}, {"bruin_leger", 'o', Qt::LeftEdge},
         {"bruin_leger", 'z', Qt::TopEdge},    {"bruin_leger", 'w', Qt::RightEdge},
     };
+    const QColor light(0xe6, 0xb0, 0x6e);   // army 2's light colour
     for (const Case& c : cases) {
         const QImage picture = installedPicture(QStringLiteral("%1/genie_2_1_1_%2.gif").arg(QLatin1String(c.view)).arg(QLatin1Char(c.heading)))
                                    .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(picture.isNull());
         const int w = picture.width() - 1, h = picture.height() - 1;
-        // The corners beside the nose's tip are clear; the hull's back corners are filled.
-        auto clear = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) == 0; };
-        QPoint tipCorner, backCorner;
+        auto isLight = [&](QPoint at) {
+            const QColor pixel = picture.pixelColor(at);
+            return std::abs(pixel.red() - light.red()) < 24 && std::abs(pixel.green() - light.green()) < 24
+                && std::abs(pixel.blue() - light.blue()) < 24;
+        };
+        QPoint tip, back;
         switch (c.nose) {
-        case Qt::TopEdge: tipCorner = {1, 1}; backCorner = {2, h - 2}; break;
-        case Qt::BottomEdge: tipCorner = {1, h - 1}; backCorner = {2, 2}; break;
-        case Qt::LeftEdge: tipCorner = {1, 1}; backCorner = {w - 2, 2}; break;
-        case Qt::RightEdge: tipCorner = {w - 1, 1}; backCorner = {2, 2}; break;
+        case Qt::TopEdge: tip = {w / 2, 3}; back = {w / 2, h - 3}; break;
+        case Qt::BottomEdge: tip = {w / 2, h - 3}; back = {w / 2, 3}; break;
+        case Qt::LeftEdge: tip = {3, h / 2}; back = {w - 3, h / 2}; break;
+        case Qt::RightEdge: tip = {w - 3, h / 2}; back = {3, h / 2}; break;
         }
-        EXPECT_TRUE(clear(tipCorner.x(), tipCorner.y())) << c.view << ' ' << c.heading;
-        EXPECT_FALSE(clear(backCorner.x(), backCorner.y())) << c.view << ' ' << c.heading;
+        EXPECT_TRUE(isLight(tip)) << c.view << ' ' << c.heading;
+        EXPECT_FALSE(isLight(back)) << c.view << ' ' << c.heading;
+        for (QPoint corner : {QPoint(1, 1), QPoint(w - 1, 1), QPoint(1, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(qAlpha(picture.pixel(corner)), 255) << c.view << ' ' << c.heading << " corner " << corner.x() << ',' << corner.y();
     }
 }
 

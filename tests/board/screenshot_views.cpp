@@ -10,6 +10,7 @@
 
 #include "base/global.h"
 #include "app/hoofdvenster.h"
+#include "app/window_sizes.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "board/board_geometry.h"
@@ -178,7 +179,8 @@ int main(int argc, char** argv)
     QDir().mkpath(out.absolutePath());
 
     Hoofdvenster w;
-    w.resize(1703, 920);
+    // The window's client area in the game: the board, nothing beside it.
+    w.resize(window_sizes::GameMinimum);
     twips::place(w.ui.Speelveld, 0, 0, SpeelveldBreedte, SpeelveldHoogte);
     w.ui.Speelveld->loadPicture(g.ArmyFolder[0] + QStringLiteral("yambo_1.bmp"));
     window_layout::Init_Speelveld(w.ui, w.game);
