@@ -107,8 +107,8 @@ void Hoofdvenster::Form_Load()
     Logboek(QStringLiteral("Hiding splash screen at "));
     hide();
     Logboek(QStringLiteral("Loading playboard at "));
-    game.ZichtLeger = board::Geregeld;
-    ui.Speelveld->loadPicture(g.ArmyFolder[board::armyIndex(game.ZichtLeger)] + QStringLiteral("yambo_1.bmp"));
+    spel.state.ZichtLeger = board::Geregeld;
+    ui.Speelveld->loadPicture(g.ArmyFolder[board::armyIndex(spel.state.ZichtLeger)] + QStringLiteral("yambo_1.bmp"));
     repaint();
     Wait(1000);
 
@@ -159,7 +159,7 @@ void Hoofdvenster::Form_Load()
 
 void Hoofdvenster::Init_Speelveld()
 {
-    window_layout::Init_Speelveld(ui, game);
+    window_layout::Init_Speelveld(ui, spel.state);
 }
 
 void Hoofdvenster::Init_ExternUsers()

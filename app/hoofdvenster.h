@@ -3,7 +3,7 @@
 #include "widgets/controls.h"
 #include "widgets/sound.h"
 #include "link/player_link.h"
-#include "board/game_state.h"
+#include "turn/spel.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -36,8 +36,8 @@ public:
     // What keeps handlers that run inside other handlers' waits out (docs/waits.md).
     Guards guards;
     PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
-    // The one game of this window; its ZichtLeger is the army whose view is shown.
-    board::GameState game = board::newGameState();
+    // The one game of this window.
+    turn::Spel spel;
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

@@ -183,26 +183,26 @@ int main(int argc, char** argv)
     w.resize(window_sizes::GameMinimum);
     twips::place(w.ui.Speelveld, 0, 0, SpeelveldBreedte, SpeelveldHoogte);
     w.ui.Speelveld->loadPicture(g.ArmyFolder[0] + QStringLiteral("yambo_1.bmp"));
-    window_layout::Init_Speelveld(w.ui, w.game);
+    window_layout::Init_Speelveld(w.ui, w.spel.state);
     w.show();
     bool ok = save(w, out.filePath(QStringLiteral("start.png")));
 
-    w.game = gameInProgress();
+    w.spel.state = gameInProgress();
     showGameControls(w, g.AppPath);
-    board_view::Toon_Speelveld_Groen(w.ui, w.game);
+    board_view::Toon_Speelveld_Groen(w.ui, w.spel.state);
     for (Leger a : Legers) {
-        counters_view::Toon_Kompagnies(w.ui, w.game, a);
-        counters_view::Toon_Vlagdekking(w.ui, w.game, a);
+        counters_view::Toon_Kompagnies(w.ui, w.spel.state, a);
+        counters_view::Toon_Vlagdekking(w.ui, w.spel.state, a);
     }
     markVehicles(w.ui);
-    for (const QString& fault : checkInvariants(w.game))
+    for (const QString& fault : checkInvariants(w.spel.state))
         std::fprintf(stderr, "state: %s\n", qPrintable(fault));
     ok = save(w, out.filePath(QStringLiteral("green.png"))) && ok;
 
-    board_view::Draai_Speelveld(w.ui, w.game);
+    board_view::Draai_Speelveld(w.ui, w.spel.state);
     for (Leger a : Legers) {
-        counters_view::Toon_Kompagnies(w.ui, w.game, a);
-        counters_view::Toon_Vlagdekking(w.ui, w.game, a);
+        counters_view::Toon_Kompagnies(w.ui, w.spel.state, a);
+        counters_view::Toon_Vlagdekking(w.ui, w.spel.state, a);
     }
     markVehicles(w.ui);
     ok = save(w, out.filePath(QStringLiteral("brown.png"))) && ok;
