@@ -179,6 +179,20 @@ class Copy:
                 True)
         return wait_for(search, timeout, "control %r" % name, interval=0.2)
 
+    def find_described(self, description, timeout=20):
+        """A control by its layout name (its accessible description), for controls whose
+        accessible name follows their contents, such as a drop-down list."""
+        def search():
+            app = self.application()
+            if app is None:
+                return None
+            try:
+                app.clear_cache()
+            except Exception:
+                pass
+            return pyatspi.findDescendant(app, lambda a: a is not None and a.description == description, True)
+        return wait_for(search, timeout, "control described %r" % description, interval=0.2)
+
     def press(self, name, timeout=20):
         control = self.find(name, timeout=timeout)
         action = control.queryAction()
