@@ -7,30 +7,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import Copy, E2EFailure, Environment, write_settings  # noqa: E402
+from harness import Copy, Environment, check, read_settings, write_settings  # noqa: E402
 
 import pyatspi  # noqa: E402
 
 ANNA_ID = "A11A00000001"
 BOB_ID = "B0B000000002"
-
-
-def check(condition, message):
-    if not condition:
-        raise E2EFailure(message)
-
-
-def settings(home):
-    values = {}
-    try:
-        with open(os.path.join(home, "config", "Tarvelon", "Tarvelon.ini")) as f:
-            for line in f:
-                if "=" in line:
-                    key, value = line.rstrip("\n").split("=", 1)
-                    values[key] = value
-    except OSError:
-        pass
-    return values
 
 
 def user_id(path):
@@ -75,7 +57,7 @@ class Pair:
         for copy, other in ((self.anna, "Bob"), (self.bob, "Anna")):
             copy.wait_for_log(" - name of external player ExtSpeler01 changed to %s at " % other, timeout=20)
             copy.wait_for_log(" - labeling %s as present at " % other, timeout=20)
-            harness.wait_for(lambda: settings(copy.home).get("External_User01") == other, 10,
+            harness.wait_for(lambda: read_settings(copy.home).get("External_User01") == other, 10,
                              "%s stored in the settings" % other)
 
 
