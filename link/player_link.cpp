@@ -34,6 +34,8 @@ PlayerLink::PlayerLink(Controls& ui, Sound& sound, Guards& guards, std::function
     : queryAdapters(&queryNetworkAdapters)
     , nameBox(ui, sound)
     , externalPlayers(ui, sound, guards)
+    , presence(ui, guards, knownPeers)
+    , invitations(ui, sound, guards, externalPlayers, knownPeers)
     , ui_(ui)
     , stopClick_(std::move(stopClick))
 {
@@ -49,6 +51,8 @@ void PlayerLink::setUp()
     ui_.Action_Timer->stop();
     nameBox.setUp();
     externalPlayers.setUp();
+    presence.setUp();
+    invitations.setUp();
     connect(ui_.Action_Timer, &QTimer::timeout, this, [this] { Action_Timer_Timer(); });
 }
 
@@ -110,6 +114,13 @@ void PlayerLink::Init_ExternUsers()
 
 void PlayerLink::Action_Timer_Timer()
 {
-    // The presence and invitation polls take their turns on this count.
+    if (polling_)
+        return;
+    polling_ = true;
     Tick = static_cast<qint16>((Tick + 1) % 10);
+    if (Tick == 4)
+        invitations.Poll_Invitations();
+    else if (Tick == 9)
+        presence.Poll_Presence();
+    polling_ = false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "link/external_players.h"
+#include "link/invitations.h"
+#include "link/known_peers.h"
 #include "link/local_player.h"
+#include "link/presence.h"
 
 #include <QObject>
 #include <functional>
@@ -11,7 +14,7 @@ struct Guards;
 class Sound;
 
 // The player link of the main window: who the local player is, the external players and their
-// shared folders, and the poll timer that will keep them in touch.
+// shared folders, and the poll timer that keeps them in touch: presence and invitations.
 class PlayerLink : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +30,9 @@ public:
     // once the local player has a name.
     void Init_ExternUsers();
 
-    // The poll timer's tick, every 50 ms once start-up has switched it on.
+    // The poll timer's tick, every 50 ms once start-up has switched it on: the invitation poll
+    // at the fifth tick of ten, the presence poll at the tenth, each every 500 ms. A tick that
+    // comes while a poll still runs (inside its dialog or its pause) is let go.
     void Action_Timer_Timer();
 
     // Asks the network adapters for the machine's identity on a first start; tests replace it.
@@ -35,9 +40,13 @@ public:
 
     NameBox nameBox;
     ExternalPlayers externalPlayers;
+    KnownPeers knownPeers;
+    Presence presence;
+    Invitations invitations;
 
 private:
     Controls& ui_;
     std::function<void()> stopClick_;
     qint16 Tick = 0;
+    bool polling_ = false;
 };

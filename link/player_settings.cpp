@@ -50,6 +50,11 @@ void storeSlot(int i, const Slot& slot)
     SaveSetting(activeKey(i), booleanText(slot.active));
 }
 
+void storeExternalUser(int i, const QString& name)
+{
+    SaveSetting(userKey(i), name);
+}
+
 void clearSlot(int i)
 {
     SaveSetting(folderKey(i), QString());

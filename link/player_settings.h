@@ -26,6 +26,8 @@ void storeExtUsersCount(int count);
 // (non-zero is true); anything else is false.
 Slot readSlot(int i);
 void storeSlot(int i, const Slot& slot);
+// Stores the name of external player i ("External_User" + nn).
+void storeExternalUser(int i, const QString& name);
 // Writes the slot's three keys with empty values.
 void clearSlot(int i);
 

@@ -111,6 +111,20 @@ class Environment:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
+def read_settings(home):
+    """The player's settings as the game stored them: key to value."""
+    values = {}
+    try:
+        with open(os.path.join(home, "config", "Tarvelon", "Tarvelon.ini")) as f:
+            for line in f:
+                if "=" in line:
+                    key, value = line.rstrip("\n").split("=", 1)
+                    values[key] = value
+    except OSError:
+        pass
+    return values
+
+
 def write_settings(home, values):
     """The player's settings file as the game keeps it (group DropBox)."""
     folder = os.path.join(home, "config", "Tarvelon")
@@ -186,6 +200,15 @@ class Copy:
         return None
 
     def find(self, name, role=None, timeout=20):
+        return self._find_where(lambda a: a.name == name and (role is None or a.getRole() == role),
+                                "control %r" % name, timeout)
+
+    def find_described(self, description, timeout=20):
+        """A control by its layout name (its accessible description), for controls whose
+        accessible name follows their contents, such as a drop-down list."""
+        return self._find_where(lambda a: a.description == description, "control described %r" % description, timeout)
+
+    def _find_where(self, predicate, what, timeout):
         def search():
             app = self.application()
             if app is None:
@@ -195,10 +218,8 @@ class Copy:
                 app.clear_cache()
             except Exception:
                 pass
-            return pyatspi.findDescendant(
-                app, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role),
-                True)
-        return wait_for(search, timeout, "control %r" % name, interval=0.2)
+            return pyatspi.findDescendant(app, lambda a: a is not None and predicate(a), True)
+        return wait_for(search, timeout, what, interval=0.2)
 
     def press(self, name, timeout=20):
         control = self.find(name, timeout=timeout)

@@ -24,13 +24,23 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tarvelon", required=True)
     parser.add_argument("--seconds", type=float, default=30.0)
+    parser.add_argument("--presence", action="store_true",
+                        help="with a shared folder and its player, and Aanwezig ticked, so the polls do their work")
     args = parser.parse_args()
     env = Environment(1920, 1080)
     try:
         home = env.new_home("idle")
-        write_settings(home, {"LocalUser": "idle"})
+        settings = {"LocalUser": "idle"}
+        if args.presence:
+            shared = os.path.join(env.tmp, "gedeeld")
+            os.makedirs(shared)
+            settings.update({"ExtUsersCount": "1", "Folder01": shared, "External_User01": "ander"})
+        write_settings(home, settings)
         copy = Copy(env, args.tarvelon, home, time_scale="1")
         copy.wait_for_log("End of Form Load at ", timeout=120)
+        if args.presence:
+            copy.press("Aanwezig")
+            copy.wait_for_log(" - writing local player ID file for ander at ")
         time.sleep(2)
         before, started = cpu_seconds(copy.pid), time.monotonic()
         time.sleep(args.seconds)

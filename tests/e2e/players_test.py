@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
-from harness import Copy, Environment, check, check_order  # noqa: E402
+from harness import Copy, Environment, check, check_order, read_settings  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -18,17 +18,6 @@ PLAYER_LINES = [
 ]
 
 
-def settings(home):
-    values = {}
-    try:
-        with open(os.path.join(home, "config", "Tarvelon", "Tarvelon.ini")) as f:
-            for line in f:
-                if "=" in line:
-                    key, value = line.rstrip("\n").split("=", 1)
-                    values[key] = value
-    except OSError:
-        pass
-    return values
 
 
 def sensitive(copy, name):
@@ -51,7 +40,7 @@ def test_first_start_asks_for_the_name(exe):
         subprocess.check_call(["xdotool", "key", "Return"], env=env.env)
         first.wait_for_log("End of Form Load at ")
 
-        stored = settings(home)
+        stored = read_settings(home)
         check(stored.get("LocalUser") == "Piet van d", "stored name %r" % stored.get("LocalUser"))
         identity = stored.get("LocalID", "")
         check(len(identity) == 12 and all(c in "0123456789ABCDEFabcdef" for c in identity),
@@ -74,7 +63,7 @@ def test_first_start_asks_for_the_name(exe):
         check(not any(line.startswith("asking for name") for line in second.log_lines()),
               "the second start asked for the name again")
         check(second.find("User_Name").queryText().getText(0, -1) == "Piet van d", "the second start shows another name")
-        check(settings(home).get("LocalID") == identity, "the identity changed at the second start")
+        check(read_settings(home).get("LocalID") == identity, "the identity changed at the second start")
     finally:
         env.close()
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+struct Controls;
+struct Guards;
+struct KnownPeers;
+class ExternalPlayers;
+class Sound;
+
+// Invitations and the connection. One player invites the selected player through their shared
+// folder (".rqs"), the other accepts (".acc"), and from then on both sides treat that player as
+// the opponent until the local player disconnects.
+class Invitations : public QObject {
+    Q_OBJECT
+public:
+    Invitations(Controls& ui, Sound& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers);
+
+    // Connects "Uitnodigen" and "Verbreken" to their handlers.
+    void setUp();
+
+    // "Uitnodigen": writes the invitation into the selected player's folder; the answer comes
+    // through the poll.
+    void cmdRequestToPlay_Click();
+
+    // Every 500 ms from the poll timer: keeps "Uitnodigen" usable only when the selected player
+    // is present, answers an invitation, and notices the acceptance of our own.
+    void Poll_Invitations();
+
+    // "Verbreken": deletes the link's files in the opponent's folder and brings the link back
+    // to no player, not present and not connected. The other side is not told.
+    void cmdDisconnect_Click();
+
+private:
+    // Asks the local player about player i's invitation. True when he accepted.
+    bool answerInvitation(int i);
+    // Player i accepted our invitation: connect.
+    void takeAcceptance(int i);
+    // True when the invitation or acceptance file of player i may be believed; otherwise it is
+    // logged and deleted.
+    bool believable(int i, const QString& path, bool needsInvitation);
+    // Connecting with player i: the player frames locked, "Verbonden", player i selected.
+    void lockWith(int i);
+    // The connection made: "Spel Starten" usable, the board and the log say with whom.
+    void announceConnection(int i);
+
+    Controls& ui_;
+    Sound& sound_;
+    Guards& guards_;
+    ExternalPlayers& players_;
+    KnownPeers& peers_;
+};

@@ -1,0 +1,84 @@
+#include "link/link_files.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "messages/message_file.h"
+#include "platform/folders.h"
+#include "platform/ini_file.h"
+#include "platform/wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace link_files {
+namespace {
+
+const QString Section = QStringLiteral("GENERAL");
+const QString UserIdKey = QStringLiteral("USER_ID");
+
+// How often a file that will not go away is deleted before the poll gives up for this round.
+constexpr int DeleteTries = 5;
+constexpr double DeletePauseMs = 20;
+
+} // namespace
+
+QString slotFile(int i, const QString& name, const QString& extension)
+{
+    const Global& g = global();
+    if (i < 1 || i >= g.Folder.size())
+        return {};
+    return message_file::messagePath(g.Folder.at(i), name, extension);
+}
+
+QString ownFile(int i, const QString& extension)
+{
+    return slotFile(i, global().LocalUser, extension);
+}
+
+QString peerFile(int i, const QString& extension)
+{
+    const Global& g = global();
+    if (i < 1 || i >= g.ExternalUser.size())
+        return {};
+    return slotFile(i, g.ExternalUser.at(i), extension);
+}
+
+void writeUserId(const QString& path)
+{
+    if (!path.isEmpty())
+        platform::writeProfileString(Section, UserIdKey, global().LocalID, path);
+}
+
+QString readUserId(const QString& path)
+{
+    return platform::readProfileString(Section, UserIdKey, global().LocalID, path);
+}
+
+void removeUntilGone(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    for (int tries = 1; tries < DeleteTries && platform::File_Exists(path); ++tries) {
+        platform::Wait(DeletePauseMs);
+        QFile::remove(path);
+    }
+    if (platform::File_Exists(path))
+        Logboek(QStringLiteral("could not delete ") + path + QStringLiteral(" at "));
+}
+
+void removeLinkFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QStringList patterns{QStringLiteral("*") + IdExtension, QStringLiteral("*") + InvitationExtension,
+                               QStringLiteral("*") + AcceptanceExtension};
+    const QFileInfoList entries = QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isFile() && !entry.isSymLink())
+            QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace link_files

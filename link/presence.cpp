@@ -1,0 +1,191 @@
+#include "link/presence.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "link/known_peers.h"
+#include "link/link_colours.h"
+#include "link/link_files.h"
+#include "base/guards.h"
+#include "link/player_names.h"
+#include "link/player_settings.h"
+#include "platform/folders.h"
+#include "widgets/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using link_files::IdExtension;
+using platform::File_Exists;
+
+namespace {
+
+// The step of the cycle at which the peer's file must be there, at which it is deleted, and at
+// which the names are learned.
+constexpr qint16 CheckStep = 0;
+constexpr qint16 DeleteStep = 1;
+constexpr qint16 NameStep = 60;
+constexpr qint16 CycleSteps = 80;
+
+bool isConnected(const Controls& ui)
+{
+    return ui.Check1->isChecked();
+}
+
+} // namespace
+
+Presence::Presence(Controls& ui, Guards& guards, KnownPeers& peers)
+    : ui_(ui)
+    , guards_(guards)
+    , peers_(peers)
+{
+}
+
+void Presence::setUp()
+{
+    connect(ui_.ShareStatus, &QCheckBox::toggled, this, [this] { ShareStatus_Click(); });
+}
+
+void Presence::ShareStatus_Click()
+{
+    if (ui_.ShareStatus->isChecked()) {
+        Logboek(QStringLiteral("switch on-line status on at "));
+        link_colours::paintBackground(ui_.User_Name, link_colours::Groen);
+    } else {
+        Logboek(QStringLiteral("switch on-line status off at "));
+        link_colours::paintBackground(ui_.User_Name, link_colours::Rood);
+    }
+}
+
+void Presence::logStep(const char* code, const QString& tail) const
+{
+    Logboek(QStringLiteral("timer 1 event ") + QLatin1String(code) + QStringLiteral(" - action counter = ")
+            + QString::number(ActionCounter) + tail);
+}
+
+void Presence::Poll_Presence()
+{
+    QCoreApplication::processEvents();
+    const Global& g = global();
+    if (g.ExtUsersCount == 0 || guards_.Busy)
+        return;
+    ActionCounter = static_cast<qint16>((ActionCounter + 1) % CycleSteps);
+
+    const bool connected = isConnected(ui_);
+    keepOwnFiles(connected);
+    if (connected) {
+        checkPeer(g.CurExtUser, true);
+    } else {
+        for (int i = 1; i <= g.ExtUsersCount; ++i)
+            checkPeer(i, false);
+    }
+    if (ActionCounter == NameStep) {
+        for (int i = 1; i <= g.ExtUsersCount; ++i)
+            learnName(i);
+    }
+}
+
+void Presence::keepOwnFiles(bool connected)
+{
+    const Global& g = global();
+    const bool present = ui_.ShareStatus->isChecked();
+    for (int i = 1; i <= g.ExtUsersCount && i < g.ExternalUser.size(); ++i) {
+        const QString own = link_files::ownFile(i, IdExtension);
+        if (own.isEmpty())
+            continue;
+        const QString& name = g.ExternalUser.at(i);
+        const QString removing = QStringLiteral(" - removing local player ID file for ") + name + QStringLiteral(" at ");
+        const QString writing = QStringLiteral(" - writing local player ID file for ") + name + QStringLiteral(" at ");
+        if (!present) {
+            if (File_Exists(own)) {
+                logStep("1d", removing);
+                link_files::removeUntilGone(own);
+            }
+        } else if (connected && i != g.CurExtUser) {
+            if (File_Exists(own)) {
+                logStep("1b", removing);
+                link_files::removeUntilGone(own);
+            }
+        } else if (!File_Exists(own)) {
+            logStep(connected ? "1a" : "1c", writing);
+            link_files::writeUserId(own);
+        }
+    }
+}
+
+void Presence::checkPeer(int i, bool connected)
+{
+    Global& g = global();
+    const QString peer = link_files::peerFile(i, IdExtension);
+    if (peer.isEmpty() || i >= g.Active.size())
+        return;
+    const QString& name = g.ExternalUser.at(i);
+    if (ActionCounter == CheckStep) {
+        if (!File_Exists(peer) && i == g.CurExtUser) {
+            logStep(connected ? "2b" : "2e", QStringLiteral(" - labeling ") + name + QStringLiteral(" as absent at "));
+            link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Rood);
+            g.Active[i] = false;
+        }
+    } else if (ActionCounter == DeleteStep) {
+        if (File_Exists(peer)) {
+            logStep(connected ? "2a" : "2d", QStringLiteral(" - removing ID file from ") + name + QStringLiteral(" at "));
+            link_files::removeUntilGone(peer);
+        }
+    } else if (File_Exists(peer) && !g.Active.at(i) && i == g.CurExtUser) {
+        logStep(connected ? "2c" : "2f", QStringLiteral(" - labeling ") + name + QStringLiteral(" as present at "));
+        link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Groen);
+        g.Active[i] = true;
+        peers_.noteId(g.Folder.at(i), link_files::readUserId(peer), g.LocalID);
+    }
+}
+
+void Presence::learnName(int i)
+{
+    Global& g = global();
+    if (i >= g.ExternalUser.size())
+        return;
+    const QString peer = link_files::peerFile(i, IdExtension);
+    if (!peer.isEmpty() && File_Exists(peer)) {
+        const QString id = link_files::readUserId(peer);
+        if (id != g.LocalID) {
+            peers_.noteId(g.Folder.at(i), id, g.LocalID);
+            return;
+        }
+    }
+    const QString name = otherPlayersName(i);
+    if (name.isEmpty())
+        return;
+    logStep("3", QStringLiteral(" - name of external player ") + g.ExternalUser.at(i) + QStringLiteral(" changed to ")
+                     + name + QStringLiteral(" at "));
+    g.ExternalUser[i] = name;
+    player_settings::storeExternalUser(i, name);
+    ui_.Combo_ExternUsers->setItemText(i, name);
+}
+
+QString Presence::otherPlayersName(int i)
+{
+    const Global& g = global();
+    const QDir folder(g.Folder.at(i));
+    const QStringList files = folder.entryList({QStringLiteral("*") + IdExtension},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive,
+                                               QDir::Unsorted);
+    for (const QString& file : files) {
+        const QString path = folder.filePath(file);
+        const QString id = link_files::readUserId(path);
+        if (id == g.LocalID)
+            continue;
+        const QString name = file.chopped(IdExtension.size());
+        // The name becomes part of paths here and in the saved games: only a name the name box
+        // could have given, and never our own.
+        if (!player_names::isPlayerName(name) || name.compare(g.LocalUser, Qt::CaseInsensitive) == 0) {
+            Logboek(QStringLiteral("skipping presence file ") + file + QStringLiteral(" that names no other player at "));
+            continue;
+        }
+        peers_.noteId(g.Folder.at(i), id, g.LocalID);
+        return name;
+    }
+    return {};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+struct Controls;
+struct Guards;
+struct KnownPeers;
+
+// The presence heartbeat. Each side keeps its own presence file (LocalUser + ".xid") in the
+// shared folders while "Aanwezig" is ticked; each side deletes the other side's file once per
+// cycle of 80 polls and looks whether it comes back. From the same files a side learns the name
+// the other player goes by.
+class Presence : public QObject {
+    Q_OBJECT
+public:
+    Presence(Controls& ui, Guards& guards, KnownPeers& peers);
+
+    // Connects "Aanwezig" to its handler.
+    void setUp();
+
+    // One step of the presence cycle, every 500 ms from the poll timer.
+    void Poll_Presence();
+
+    // "Aanwezig" ticked or not: the log line and the colour of the name box. The next poll
+    // writes or deletes the own presence files.
+    void ShareStatus_Click();
+
+    // The position in the presence cycle, 0-79.
+    qint16 actionCounter() const { return ActionCounter; }
+
+private:
+    // The own presence file in every shared folder, as "Aanwezig" and the connection want it.
+    void keepOwnFiles(bool connected);
+    // The peer's presence file of player i at this step of the cycle.
+    void checkPeer(int i, bool connected);
+    // At step 60: the name under which player i's presence file lies, when it is not the known one.
+    void learnName(int i);
+    // The first presence file in folder i of somebody else whose name may be a player's; empty
+    // when there is none.
+    QString otherPlayersName(int i);
+
+    void logStep(const char* code, const QString& tail) const;
+
+    Controls& ui_;
+    Guards& guards_;
+    KnownPeers& peers_;
+    qint16 ActionCounter = 0;
+};

@@ -1,0 +1,205 @@
+#include "link_fixture.h"
+#include "platform/settings.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <cctype>
+
+namespace {
+
+using Presence = LinkFixture;
+
+TEST_F(Presence, OwnFileFollowsAanwezigAndTheConnection)
+{
+    polls(1);
+    EXPECT_FALSE(has(1, "Bob.xid"));
+    EXPECT_FALSE(has(2, "Bob.xid"));
+
+    ui().ShareStatus->setChecked(true);
+    EXPECT_EQ(ui().User_Name->palette().color(QPalette::Base), link_colours::Groen);
+    polls(1);
+    EXPECT_EQ(userId(1, "Bob.xid"), global().LocalID);
+    EXPECT_EQ(userId(2, "Bob.xid"), global().LocalID);
+    EXPECT_TRUE(logTexts().contains("timer 1 event 1c - action counter = 2 - writing local player ID file for Carl at "))
+        << logTexts().join('\n').toStdString();
+
+    // Connected with Anna: only her folder keeps the file.
+    select(1);
+    ui().Check1->setChecked(true);
+    polls(1);
+    EXPECT_TRUE(has(1, "Bob.xid"));
+    EXPECT_FALSE(has(2, "Bob.xid"));
+    EXPECT_TRUE(logTexts().contains("timer 1 event 1b - action counter = 3 - removing local player ID file for Carl at "));
+
+    QFile::remove(folder(1).filePath("Bob.xid"));
+    polls(1);
+    EXPECT_TRUE(has(1, "Bob.xid"));
+    EXPECT_TRUE(logTexts().contains("timer 1 event 1a - action counter = 4 - writing local player ID file for Anna at "));
+
+    ui().ShareStatus->setChecked(false);
+    EXPECT_EQ(ui().User_Name->palette().color(QPalette::Base), link_colours::Rood);
+    polls(1);
+    EXPECT_FALSE(has(1, "Bob.xid"));
+    EXPECT_TRUE(logTexts().contains("switch on-line status off at "));
+    EXPECT_TRUE(logTexts().contains("timer 1 event 1d - action counter = 5 - removing local player ID file for Anna at "));
+}
+
+TEST_F(Presence, PollsPauseWhileBusyOrWithoutPlayers)
+{
+    window->guards.Busy = true;
+    polls(3);
+    EXPECT_EQ(window->players.presence.actionCounter(), 0);
+    window->guards.Busy = false;
+    polls(1);
+    EXPECT_EQ(window->players.presence.actionCounter(), 1);
+}
+
+TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStaysAway)
+{
+    Global& g = global();
+    select(1);
+    writeLinkFile(1, "Anna.xid", AnnaId);
+    writeLinkFile(2, "Carl.xid", CarlId);
+
+    // A file left from before is deleted at the first step, in every folder.
+    polls(1);
+    EXPECT_FALSE(has(1, "Anna.xid"));
+    EXPECT_FALSE(has(2, "Carl.xid"));
+    EXPECT_TRUE(logTexts().contains("timer 1 event 2d - action counter = 1 - removing ID file from Anna at "));
+    polls(1);
+    EXPECT_EQ(listColour(), link_colours::Rood);
+    EXPECT_FALSE(g.Active[1]);
+
+    // Anna writes it again: present at the next poll. Carl is not selected: nothing changes for him.
+    writeLinkFile(1, "Anna.xid", AnnaId);
+    writeLinkFile(2, "Carl.xid", CarlId);
+    polls(1);
+    EXPECT_EQ(listColour(), link_colours::Groen);
+    EXPECT_TRUE(g.Active[1]);
+    EXPECT_FALSE(g.Active[2]);
+    EXPECT_TRUE(logTexts().contains("timer 1 event 2f - action counter = 3 - labeling Anna as present at "));
+
+    // She renews it after each deletion and stays present through the cycle.
+    for (int k = 0; k < 80; ++k) {
+        polls(1);
+        writeLinkFile(1, "Anna.xid", AnnaId);
+    }
+    EXPECT_EQ(listColour(), link_colours::Groen);
+
+    // She stops: absent at the next step 0.
+    pollTo(1);
+    pollTo(0);
+    EXPECT_EQ(listColour(), link_colours::Rood);
+    EXPECT_FALSE(g.Active[1]);
+    EXPECT_TRUE(logTexts().contains("timer 1 event 2e - action counter = 0 - labeling Anna as absent at "));
+
+    // Another selection whose flag is still set stays red until he is seen absent and present again.
+    g.Active[2] = true;
+    select(2);
+    pollTo(2);
+    writeLinkFile(2, "Carl.xid", CarlId);
+    polls(5);
+    EXPECT_EQ(listColour(), link_colours::Rood);
+    pollTo(1);
+    pollTo(0);
+    pollTo(2);
+    writeLinkFile(2, "Carl.xid", CarlId);
+    polls(1);
+    EXPECT_EQ(listColour(), link_colours::Groen);
+}
+
+TEST_F(Presence, ConnectedOnlyTheOpponentsFileCounts)
+{
+    select(2);
+    ui().Check1->setChecked(true);
+    writeLinkFile(1, "Anna.xid", AnnaId);
+    writeLinkFile(2, "Carl.xid", CarlId);
+    polls(1);
+    EXPECT_TRUE(has(1, "Anna.xid"));
+    EXPECT_FALSE(has(2, "Carl.xid"));
+    EXPECT_TRUE(logTexts().contains("timer 1 event 2a - action counter = 1 - removing ID file from Carl at "));
+    writeLinkFile(2, "Carl.xid", CarlId);
+    polls(1);
+    EXPECT_TRUE(logTexts().contains("timer 1 event 2c - action counter = 2 - labeling Carl as present at "));
+    QFile::remove(folder(2).filePath("Carl.xid"));
+    pollTo(0);
+    EXPECT_TRUE(logTexts().contains("timer 1 event 2b - action counter = 0 - labeling Carl as absent at "));
+}
+
+// Which name step 60 learns from the presence files in Anna's folder, whose known name
+// ("Anna") has no file there.
+struct NameCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> files; // file name, USER_ID ("" = no key)
+    const char* learned;                                    // nullptr: the name stays "Anna"
+};
+
+class NameLearning : public LinkFixture, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameLearning, LearnsOnlyAnotherPlayersValidName)
+{
+    const NameCase& c = GetParam();
+    // Our own presence files lie in the folder too.
+    ui().ShareStatus->setChecked(true);
+    for (const auto& [file, id] : c.files) {
+        if (*id)
+            writeLinkFile(1, file, id);
+        else
+            QFile(folder(1).filePath(file)).open(QIODevice::WriteOnly);
+    }
+    // The files are there again after the deletion at step 1 (which finds no "Anna.xid").
+    pollTo(60);
+    const QString expected = c.learned ? QString::fromUtf8(c.learned) : QStringLiteral("Anna");
+    EXPECT_EQ(global().ExternalUser[1], expected);
+    EXPECT_EQ(ui().Combo_ExternUsers->itemText(1), expected);
+    EXPECT_EQ(platform::GetSetting(QStringLiteral("External_User01")), expected);
+    if (c.learned) {
+        EXPECT_TRUE(logTexts().contains(QStringLiteral("timer 1 event 3 - action counter = 60 - name of external player Anna changed to ")
+                                        + expected + QStringLiteral(" at ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NameLearning,
+    ::testing::Values(
+        NameCase{"new name", {{"Annie.xid", "ANNA00000001"}}, "Annie"},
+        NameCase{"only our own file", {{"Bob.xid", "BOB000000001"}}, nullptr},
+        NameCase{"no identity reads as our own", {{"Annie.xid", ""}}, nullptr},
+        NameCase{"our own name in another case", {{"BOB.xid", "ANNA00000001"}}, nullptr},
+        NameCase{"digits", {{"Anna2.xid", "ANNA00000001"}}, nullptr},
+        NameCase{"too long", {{"Annabellaxyz.xid", "ANNA00000001"}}, nullptr},
+        NameCase{"dot dot", {{"...xid", "ANNA00000001"}}, nullptr},
+        NameCase{"a conflict copy", {{"Annie (conflict).xid", "ANNA00000001"}}, nullptr},
+        NameCase{"a bad one beside a good one", {{"Anna_1.xid", "ANNA00000001"}, {"Annie.xid", "ANNA00000001"}}, "Annie"},
+        NameCase{"another extension", {{"Annie.XID", "ANNA00000001"}, {"Annie.rqs", "ANNA00000001"}}, nullptr}),
+    [](const ::testing::TestParamInfo<NameCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+TEST_F(Presence, KnownNameWithAForeignIdentityIsConfirmed)
+{
+    writeLinkFile(1, "Anna.xid", AnnaId);
+    writeLinkFile(1, "Annie.xid", AnnaId);
+    polls(1); // deletes Anna.xid
+    writeLinkFile(1, "Anna.xid", AnnaId);
+    pollTo(60);
+    EXPECT_EQ(global().ExternalUser[1], QStringLiteral("Anna"));
+}
+
+TEST_F(Presence, APresenceFileThatWillNotGoAwayHoldsNothing)
+{
+    // A folder under the peer's file name cannot be deleted.
+    ASSERT_TRUE(folder(1).mkdir("Anna.xid"));
+    QElapsedTimer clock;
+    clock.start();
+    polls(1);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(logTexts().contains(QStringLiteral("could not delete ") + folder(1).filePath("Anna.xid") + QStringLiteral(" at ")));
+    polls(1);
+    EXPECT_EQ(window->players.presence.actionCounter(), 2);
+}
+
+} // namespace
