@@ -200,7 +200,7 @@ TEST(RulesPreconditionsDeathTest, OutOfRangeArgumentsStopCheckedBuilds)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Board b;
     b.put(G, 0, 4, Oost, 1);
-    EXPECT_DEATH(turn::Controleer_Pad(b.s, b.r, 3, 0, 4, 6, 2, true), "isArmy");
+    EXPECT_DEATH(turn::Controleer_Pad(b.s, b.r, static_cast<Leger>(3), 0, {4, 6}, 2, true), "isArmy");
     EXPECT_DEATH(turn::Controleer_Pad(b.s, b.r, G, 0, {4, 6}, 0, true), "Steps");
     EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 11, {4, 6}, false), "isVehicle");
     EXPECT_DEATH(turn::Verplaats_Voertuig(b.s, b.r, b.cards, b.pictures, G, 0, {4, 119}, false), "isTargetSquare");
