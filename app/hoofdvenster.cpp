@@ -46,6 +46,8 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     window_layout::applyDesign(ui);
     players.setUp();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
+    connect(ui.cmdStart, &QPushButton::clicked, this, [this] { gameButtons.cmdStart_Click(); });
+    sequence.idleReset = [this] { cmdStop_Click(); };
     connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
     connect(ui.cmdRules, &QPushButton::clicked, this, [this] { cmdRules_Click(sound, this); });
     connect(ui.Cmd_HowTo, &QPushButton::clicked, this, [this] { Cmd_HowTo_Click(sound, this); });
@@ -171,6 +173,8 @@ void Hoofdvenster::cmdStop_Click()
 {
     if (!guards.SpelActief)
         idleReset(ui, guards);
+    else
+        gameButtons.stopGame();
 }
 
 void Hoofdvenster::cmdSluiten_Click()

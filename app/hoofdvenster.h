@@ -3,6 +3,8 @@
 #include "widgets/controls.h"
 #include "widgets/sound.h"
 #include "link/player_link.h"
+#include "link/game_buttons.h"
+#include "link/game_sequence.h"
 #include "turn/spel.h"
 #include "base/guards.h"
 
@@ -25,7 +27,8 @@ public:
     void Form_Resize();
     // The quit button: asks, clears the shared folders of messages, ends the process.
     void cmdSluiten_Click();
-    // The stop button; while no game runs it brings the window into its idle state.
+    // The stop button: stops the running game (saving or conceding), or, while no game runs,
+    // brings the window into its idle state.
     void cmdStop_Click();
 
     // True when the screen cannot hold the game window.
@@ -38,6 +41,10 @@ public:
     PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
     // The one game of this window.
     turn::Spel spel;
+    // The game's life from the start handshake to its end; the turns are wired to its hooks.
+    GameSequence sequence{ui, spel, guards};
+    // Starting and stopping a game.
+    GameButtons gameButtons{ui, spel, guards, sound, sequence};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

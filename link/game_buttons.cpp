@@ -1,0 +1,135 @@
+#include "link/game_buttons.h"
+
+#include "base/global.h"
+#include "base/guards.h"
+#include "base/logboek.h"
+#include "link/game_sequence.h"
+#include "link/new_game.h"
+#include "link/saved_game.h"
+#include "messages/message_file.h"
+#include "platform/dialogs.h"
+#include "turn/spel.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/sound.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+GameButtons::GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, Sound& sound, GameSequence& sequence)
+    : ui_(ui)
+    , spel_(spel)
+    , guards_(guards)
+    , sound_(sound)
+    , sequence_(sequence)
+{
+}
+
+void GameButtons::cmdStart_Click()
+{
+    Global& g = global();
+
+    // A game still running is given up on this machine.
+    if (guards_.SpelActief) {
+        sound_.Speel(2);
+        if (MsgBox(QStringLiteral("Het huidig spel is nog niet afgelopen. Wilt u dit beëindigen en een nieuw spel starten?"),
+                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Spel Bezig")) != MsgResult::Yes)
+            return;
+    }
+    g.BoardMessage.clear();
+    guards_.SpelActief = false;
+
+    // The saved game against this player, checked before the handshake tells the opponent
+    // whether this side continues it.
+    sequence_.VorigSpel = false;
+    sequence_.vorig.reset();
+    const QString bewaard = saved_game::BewaardSpel();
+    if (!bewaard.isEmpty() && QFileInfo(bewaard).isFile()) {
+        if (MsgBox(QStringLiteral("Er is nog een vorig spel opgeslagen, wilt u dit verder spelen?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("Vorig spel verder zetten?")) == MsgResult::Yes) {
+            QString fault;
+            sequence_.vorig = saved_game::readSavedGame(bewaard, &fault);
+            if (sequence_.vorig) {
+                sequence_.VorigSpel = true;
+            } else {
+                Logboek(QStringLiteral("saved game refused (%1) at ").arg(fault));
+                MsgBox(QStringLiteral("Het bewaarde spel is beschadigd en kan niet verder gespeeld worden. Er wordt een nieuw spel gestart."),
+                       MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Vorig spel beschadigd"));
+                QFile::remove(bewaard);
+            }
+        }
+    }
+    const QString opponent = g.CurExtUser >= 1 && g.CurExtUser < g.ExternalUser.size() ? g.ExternalUser.at(g.CurExtUser) : QString();
+    Logboek(QStringLiteral("starting game with ") + opponent + QStringLiteral(" at "));
+
+    // Every piece and panel of the last game out of sight.
+    for (QWidget* panel : {static_cast<QWidget*>(ui_.frDices), static_cast<QWidget*>(ui_.Stock), static_cast<QWidget*>(ui_.Homers),
+                           static_cast<QWidget*>(ui_.KampComp[0]), static_cast<QWidget*>(ui_.KampComp[1]),
+                           static_cast<QWidget*>(ui_.Gevang_1), static_cast<QWidget*>(ui_.Gevang_2)})
+        panel->hide();
+    for (Picture* vehicle : ui_.Voertuig_1)
+        vehicle->hide();
+    for (Picture* vehicle : ui_.Voertuig_2)
+        vehicle->hide();
+    for (int i = 0; i < 5; ++i) {
+        ui_.Mijn_1[i]->hide();
+        ui_.Mijn_1_2[i]->hide();
+    }
+    for (int i = 0; i < 5; ++i) {
+        ui_.Mijn_2[i]->hide();
+        ui_.Mijn_2_1[i]->hide();
+    }
+    ui_.Vlagdekking_1->hide();
+    ui_.Vlagdekking_2->hide();
+
+    // The buttons of the idle window wait; the stop button cancels the start until the first
+    // turn, which offers it anew.
+    ui_.cmdStart->setEnabled(false);
+    ui_.cmdDisconnect->setEnabled(false);
+    ui_.cmdSluiten->setEnabled(false);
+    ui_.cmdStop->setEnabled(true);
+
+    new_game::Nieuw_Spel(ui_, spel_, guards_);
+    sequence_.Start_Spel();
+}
+
+void GameButtons::stopGame()
+{
+    sound_.Speel(2);
+    if (MsgBox(QStringLiteral("Bent u zeker dat u het huidig spel wilt stoppen?"), MsgButtons::YesNo, MsgIcon::Question,
+               QStringLiteral("Spel stoppen?")) != MsgResult::Yes)
+        return;
+    if (!guards_.SpelActief)
+        return;
+
+    // Before the first turn nothing is on the board yet: the start is called off.
+    if (sequence_.beforeFirstTurn()) {
+        sequence_.cancelStart();
+        return;
+    }
+
+    if (MsgBox(QStringLiteral("Wilt u het spel bewaren om op een andere keer verder te spelen?"), MsgButtons::YesNo,
+               MsgIcon::Question, QStringLiteral("Spel Bewaren?")) == MsgResult::Yes) {
+        saved_game::Bewaar_Spel(spel_, saved_game::BewaardSpel());
+        message_file::Wacht_Op_Tegenspeler(guards_);
+        message_file::MessageWriter stop(message_file::Kind::StopBestand);
+        stop.write("STATUS", QStringLiteral("SAVE"));
+        stop.finish(guards_);
+    } else {
+        MsgBox(QStringLiteral("U heeft het spel beëindigd zonder te bewaren, hiermee gaf je je nederlaag toe."), MsgButtons::Ok,
+               MsgIcon::None, QStringLiteral("U heeft verloren!"));
+        message_file::MessageWriter stop(message_file::Kind::StopBestand);
+        stop.write("STATUS", QStringLiteral("LOSE"));
+        stop.finish(guards_);
+        spel_.Verloren = true;
+    }
+    global().BoardMessage.clear();
+    guards_.SpelActief = false;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+struct Controls;
+struct Guards;
+class GameSequence;
+class Sound;
+namespace turn { struct Spel; }
+
+// The two buttons of the frame "Spel Controle": start a game with the connected player
+// (offering to continue the saved game against him) and stop the running one (saving it or
+// conceding it, and telling the opponent with the stop file).
+class GameButtons {
+public:
+    GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, Sound& sound, GameSequence& sequence);
+
+    // The start button: the whole game runs inside this click.
+    void cmdStart_Click();
+    // The stop button while a game runs. Before the first turn it cancels the start; during
+    // the game it saves or concedes and writes the stop file.
+    void stopGame();
+
+private:
+    Controls& ui_;
+    turn::Spel& spel_;
+    Guards& guards_;
+    Sound& sound_;
+    GameSequence& sequence_;
+};

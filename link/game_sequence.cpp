@@ -1,0 +1,416 @@
+#include "link/game_sequence.h"
+
+#include "base/dice.h"
+#include "base/global.h"
+#include "base/guards.h"
+#include "base/logboek.h"
+#include "base/message_board.h"
+#include "board/board_views.h"
+#include "board/counters_view.h"
+#include "link/new_game.h"
+#include "link/player_names.h"
+#include "messages/message_file.h"
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "platform/wait.h"
+#include "turn/spel.h"
+#include "widgets/controls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <array>
+
+using player_names::twoDigitSuffix;
+
+using message_file::Kind;
+using message_file::MessageReader;
+using message_file::MessageWriter;
+using platform::Wait;
+using platform::waitUntil;
+
+namespace {
+
+// The start file says whether its writer continues the saved game; a copy that does not know
+// the key reads only the file's existence.
+constexpr const char* ResumeKey = "VORIG";
+
+void show(const QString& text) { global().BoardMessage = Format_Board_Message(text); }
+
+QString currentFolder()
+{
+    const Global& g = global();
+    return g.CurExtUser >= 1 && g.CurExtUser < g.Folder.size() ? g.Folder.at(g.CurExtUser) : QString();
+}
+
+QString opponentName()
+{
+    const Global& g = global();
+    return g.CurExtUser >= 1 && g.CurExtUser < g.ExternalUser.size() ? g.ExternalUser.at(g.CurExtUser) : QString();
+}
+
+void setBackColor(QWidget* w, const QColor& colour)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+// The opponent's toss sum once his toss file holds one (2 to 12); nothing while the file is
+// missing or its GOOI not yet written.
+std::optional<qint16> tossSum(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    const qint16 sum = platform::readProfileNumber(QStringLiteral("GENERAL"), QStringLiteral("GOOI"), -1, path);
+    if (sum < 2 || sum > 12)
+        return std::nullopt;
+    return sum;
+}
+
+enum class DeckRead { Missing, Incomplete, Damaged, Complete };
+
+// The deck in the opponent's deck file: complete once all 32 cards are written, sound when
+// they are the cards 1 to 32, each once.
+DeckRead readDeck(const QString& path, turn::Deck& deck)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return DeckRead::Missing;
+    std::array<bool, turn::KaartenTotaal + 1> seen{};
+    std::array<qint16, turn::KaartenTotaal + 1> cards{};
+    bool damaged = false;
+    for (int i = 1; i <= turn::KaartenTotaal; ++i) {
+        const QString text = platform::readProfileString(QStringLiteral("GENERAL"), QStringLiteral("Kaart") + twoDigitSuffix(i), QString(), path);
+        if (text.isEmpty())
+            return DeckRead::Incomplete;
+        const std::optional<qint16> card = platform::parseProfileNumber(text);
+        if (!card || !turn::isKompasKaart(*card) || seen.at(*card))
+            damaged = true;
+        else
+            seen.at(*card) = true;
+        cards.at(i) = card.value_or(0);
+    }
+    if (damaged)
+        return DeckRead::Damaged;
+    for (int i = 1; i <= turn::KaartenTotaal; ++i)
+        deck.Stack(i) = cards.at(i);
+    return DeckRead::Complete;
+}
+
+void logDeck(const turn::Deck& deck)
+{
+    LogboekRaw(QStringLiteral("order of shuffled cards:"));
+    for (int i = 1; i <= turn::KaartenTotaal; ++i)
+        LogboekRaw(QStringLiteral("card %1: %2").arg(twoDigitSuffix(i), twoDigitSuffix(deck.Stack(i))));
+}
+
+} // namespace
+
+void deleteTossFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    static const QRegularExpression toss(QStringLiteral("\\.d\\d\\d$"), QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!file.isSymLink() && file.isFile() && toss.match(file.fileName()).hasMatch())
+            QFile::remove(file.filePath());
+    }
+}
+
+GameSequence::GameSequence(Controls& ui, turn::Spel& spel, Guards& guards)
+    : ui_(ui)
+    , spel_(spel)
+    , guards_(guards)
+{
+}
+
+void GameSequence::cancelStart()
+{
+    if (!beforeFirstTurn())
+        return;
+    Logboek(QStringLiteral("start of the game cancelled at "));
+    QFile::remove(message_file::ownFile(Kind::StartBestand));
+    if (!ownTossFile_.isEmpty())
+        QFile::remove(ownTossFile_);
+    global().BoardMessage.clear();
+    guards_.SpelActief = false;
+}
+
+void GameSequence::Start_Spel()
+{
+    ownTossFile_.clear();
+    bool started = handshake();
+    if (started) {
+        if (VorigSpel && vorig) {
+            resume();
+        } else {
+            VorigSpel = false;
+            started = toss();
+        }
+    }
+    vorig.reset();
+    if (started && guards_.SpelActief)
+        turnLoop();
+    endOfGame();
+}
+
+bool GameSequence::handshake()
+{
+    phase_ = Phase::Handshake;
+    new_game::Init_Interface(ui_, spel_);
+    deleteTossFiles(currentFolder());
+
+    // This side's start file, saying whether it continues the saved game.
+    const bool resumes = VorigSpel && vorig.has_value();
+    MessageWriter start(Kind::StartBestand);
+    start.write(ResumeKey, resumes ? 1 : 0);
+    start.write("SPEL", QStringLiteral("Start"));
+
+    // The opponent's start file.
+    show(QStringLiteral("even wachten tot beide spelers het spel gestart hebben..."));
+    Logboek(resumes ? QStringLiteral("waiting for handshake to proceed previous game at ")
+                    : QStringLiteral("waiting for handshake to proceed with toss at "));
+    Wait(1000);
+    const MessageReader theirs(Kind::StartBestand);
+    waitUntil([&] { return !guards_.SpelActief || (theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start")); });
+    if (!guards_.SpelActief)
+        return false;
+    global().BoardMessage.clear();
+    const bool theyResume = theirs.number(ResumeKey, 0) == 1;
+    theirs.remove();
+
+    // Both continue the saved game, or both start anew.
+    if (theyResume != resumes) {
+        Logboek(QStringLiteral("one player continues the saved game, the other starts anew at "));
+        guards_.SpelActief = false;
+        platform::MsgBox(resumes ? QStringLiteral("Uw tegenstander start een nieuw spel in plaats van het bewaarde spel verder te spelen. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw.")
+                                 : QStringLiteral("Uw tegenstander wil het bewaarde spel verder spelen, u startte een nieuw spel. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
+        return false;
+    }
+    return true;
+}
+
+void GameSequence::resume()
+{
+    Logboek(QStringLiteral("loading previous saved game at "));
+    saved_game::Laad_Spel(spel_, *vorig, saved_game::BewaardSpel());
+
+    // The loaded position in the view of the own army; drawing rebuilds the occupancy and the
+    // HQ slots from the positions.
+    if (spel_.Lok == spel_.state.ZichtLeger)
+        board_view::Toon_Speelveld_Groen(ui_, spel_.state);
+    else
+        board_view::Toon_Speelveld_Bruin(ui_, spel_.state);
+    showCounters();
+    LogboekSeparator(62);
+    Logboek(QStringLiteral("restarting game sequence at "));
+    if (Init_Gooien)
+        Init_Gooien();
+    ui_.frDices->setEnabled(true);
+    ui_.frDices->show();
+    phase_ = Phase::Turns;
+}
+
+bool GameSequence::toss()
+{
+    const Global& g = global();
+    phase_ = Phase::Toss;
+    ui_.frDices->setEnabled(true);
+    ui_.frDices->show();
+    show(QStringLiteral("gooi de dobbelstenen! wie het hoogst gooit, speelt met het geregeld leger."));
+    turn::TurnFields& b = spel_.beurt;
+    int attempt = 0;
+    for (;;) {
+        // This side's roll.
+        b.D1 = b.D2 = 0;
+        if (Init_Gooien)
+            Init_Gooien();
+        else
+            Logboek(QStringLiteral("no roll of the dice prepared at "));
+        ++attempt;
+        const QString nn = twoDigitSuffix(attempt);
+        waitUntil([&] { return !guards_.SpelActief || (b.D1 > 0 && b.D2 > 0); });
+        if (!guards_.SpelActief)
+            return false;
+        const qint16 own = qint16(b.D1 + b.D2);
+        Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(g.LocalUser).arg(own));
+        MessageWriter mine(Kind::OpgooiBestand, message_file::ownFile(Kind::OpgooiBestand, nn));
+        ownTossFile_ = mine.path();
+        mine.write("GOOI", own);
+        global().BoardMessage.clear();
+
+        // The opponent's roll of the same attempt, once its sum is written.
+        const MessageReader theirs(Kind::OpgooiBestand, message_file::opponentFile(Kind::OpgooiBestand, nn));
+        std::optional<qint16> other;
+        waitUntil([&] { return !guards_.SpelActief || (other = tossSum(theirs.path())).has_value(); });
+        if (!guards_.SpelActief)
+            return false;
+        Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(opponentName()).arg(*other));
+        theirs.remove();
+
+        if (own != *other) {
+            phase_ = Phase::Deck;
+            if (own > *other)
+                shuffleAndSend();
+            else if (!receiveDeck())
+                return false;
+            break;
+        }
+        Logboek(QStringLiteral("same result from both players, must toss again at "));
+        show(QStringLiteral("er is gelijk gegooid! gooi opnieuw aub..."));
+    }
+    if (!guards_.SpelActief)
+        return false;
+
+    spel_.Lok = spel_.state.ZichtLeger;
+    spel_.Ext = board::otherArmy(spel_.Lok);
+    LogboekSeparator(62);
+    Logboek(QStringLiteral("starting game sequence at "));
+    phase_ = Phase::Turns;
+    return true;
+}
+
+void GameSequence::shuffleAndSend()
+{
+    Logboek(global().LocalUser + QStringLiteral(" plays with the green army at "));
+    show(QStringLiteral("uw tegenstander gooide lager, u speelt met het geregeld leger. even geduld aub..."));
+    Wait(9000);
+    if (!guards_.SpelActief)
+        return;
+    Logboek(QStringLiteral("shuffling cards at "));
+    turn::Deck& deck = spel_.deck;
+    for (int i = 1; i <= turn::KaartenTotaal; ++i)
+        deck.Stack(i) = qint16(i);
+    for (int n = 0; n < 1000; ++n) {
+        const qint16 a = Random_Card();
+        const qint16 c = Random_Card();
+        std::swap(deck.Stack(a), deck.Stack(c));
+    }
+    MessageWriter kaarten(Kind::KaartenBestand);
+    logDeck(deck);
+    for (int i = 1; i <= turn::KaartenTotaal; ++i)
+        kaarten.write(qPrintable(QStringLiteral("Kaart") + twoDigitSuffix(i)), deck.Stack(i));
+    deck.StackPoint = turn::KaartenTotaal;
+}
+
+bool GameSequence::receiveDeck()
+{
+    Logboek(global().LocalUser + QStringLiteral(" plays with the brown army at "));
+    show(QStringLiteral("uw tegenstander gooide hoger, u speelt met het rebellen leger. het speelveld wordt voor u gedraaid. even geduld aub..."));
+    Wait(12000);
+    if (!guards_.SpelActief)
+        return false;
+    board_view::Draai_Speelveld(ui_, spel_.state);
+
+    // The deck file, once all 32 cards are in it; a file that does not hold each card once is
+    // deleted and the wait goes on.
+    const MessageReader kaarten(Kind::KaartenBestand);
+    DeckRead read = DeckRead::Missing;
+    for (;;) {
+        waitUntil([&] {
+            read = guards_.SpelActief ? readDeck(kaarten.path(), spel_.deck) : DeckRead::Missing;
+            return !guards_.SpelActief || read == DeckRead::Complete || read == DeckRead::Damaged;
+        });
+        if (!guards_.SpelActief)
+            return false;
+        if (read == DeckRead::Complete)
+            break;
+        Logboek(QStringLiteral("refused a damaged deck of shuffled cards at "));
+        kaarten.remove();
+    }
+    Logboek(QStringLiteral("recieved shuffled cards at "));
+    logDeck(spel_.deck);
+    kaarten.remove();
+    spel_.deck.StackPoint = turn::KaartenTotaal;
+    return true;
+}
+
+void GameSequence::turnLoop()
+{
+    turn::TurnFields& b = spel_.beurt;
+    while (!spel_.Gewonnen && !spel_.Verloren) {
+        // The turn's number and its fresh start.
+        if (VorigSpel)
+            VorigSpel = false;
+        else
+            ++b.Beurt;
+        b.beurtStart();
+        global().BoardMessage.clear();
+
+        if (b.armyToMove() == spel_.Lok)
+            ownTurn();
+        else
+            opponentTurn();
+        if (!guards_.SpelActief)
+            break;
+        showCounters();
+    }
+}
+
+void GameSequence::ownTurn()
+{
+    show(QStringLiteral("u bent aan de beurt."));
+    setBackColor(ui_.frDices, QColor(96, 160, 192));
+    ui_.frDices->setEnabled(true);
+    if (Eigen_Beurt) {
+        Eigen_Beurt();
+    } else {
+        Logboek(QStringLiteral("no own turn to play, game ended at "));
+        guards_.SpelActief = false;
+    }
+    // A stop once the own turn is over would leave the opponent on a half-replayed position;
+    // the next own turn offers it again.
+    ui_.cmdStop->setEnabled(false);
+
+    message_file::Wacht_Op_Tegenspeler(guards_);
+    showCounters();
+    if (guards_.SpelActief) {
+        MessageWriter einde(Kind::EindeBeurtBestand);
+        einde.write("TURN", spel_.beurt.Beurt);
+        einde.finish(guards_);
+    }
+    if (board::hasLost(spel_.state, spel_.Ext) || board::hasWon(spel_.state, spel_.Lok))
+        spel_.Gewonnen = true;
+}
+
+void GameSequence::opponentTurn()
+{
+    {
+        const GuardHold wachten(guards_, &Guards::Wachten, GuardHold::LowerOnExit);
+        show(QStringLiteral("het is nu de beurt aan de externe speler. indien er interactie van u nodig is, zal u daarvan melding krijgen"));
+        setBackColor(ui_.frDices, QColor(128, 128, 128));
+        if (Beurt_Tegenspeler) {
+            Beurt_Tegenspeler();
+        } else {
+            Logboek(QStringLiteral("no opponent's turn to follow, game ended at "));
+            guards_.SpelActief = false;
+        }
+    }
+    ui_.RadioYambo->hide();
+    if (board::hasLost(spel_.state, spel_.Lok) || board::hasWon(spel_.state, spel_.Ext))
+        spel_.Verloren = true;
+}
+
+void GameSequence::showCounters()
+{
+    for (board::Leger a : board::Legers)
+        counters_view::Toon_Kompagnies(ui_, spel_.state, a);
+    for (board::Leger a : board::Legers)
+        counters_view::Toon_Vlagdekking(ui_, spel_.state, a);
+}
+
+void GameSequence::endOfGame()
+{
+    phase_ = Phase::None;
+    guards_.SpelActief = false;
+    if (idleReset)
+        idleReset();
+    show(QStringLiteral("om opnieuw te spelen met dezelfde speler, druk op 'spel starten'. om te spelen tegen een andere speler druk eerst op 'verbreken' om daarna die andere speler uit te nodigen. druk op 'afsluiten' om het programma te beeindigen."));
+}

@@ -1,0 +1,364 @@
+#include "link/game_sequence.h"
+
+#include "link/saved_game.h"
+#include "link_window.h"
+#include "platform/ini_file.h"
+#include "tests/support/fake_opponent.h"
+#include "tests/turn/rules_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <map>
+
+using message_kinds::Kind;
+using platform::MsgResult;
+
+namespace {
+
+// Anna's window against Bob's fake copy in a shared folder, with a data folder for the saved
+// games, the dice of the toss scripted and the boxes answered by their titles.
+class GameSequenceTest : public LinkWindow {
+protected:
+    void SetUp() override
+    {
+        LinkWindow::SetUp();
+        Global& g = global();
+        g.LocalUser = QStringLiteral("anna");
+        g.Folder = QStringList{QString(), shared.path()};
+        g.ExternalUser = QStringList{QString(), QStringLiteral("bob")};
+        g.ExtUsersCount = 1;
+        g.CurExtUser = 1;
+        g.DataFolder = data.path() + QLatin1Char('/');
+        platform::setMsgAnswerer([this](const QString& title, const QString& text) {
+            messageTitles.push_back(title);
+            messageTexts.push_back(text);
+            const auto it = answers.find(title);
+            return it != answers.end() ? it->second : MsgResult::Ok;
+        });
+        GameSequence& seq = window->sequence;
+        // Each roll of the toss: Anna's dice from the script, Bob's sum written as his toss file.
+        seq.Init_Gooien = [this] {
+            ++rolls;
+            ++attempt;
+            frDicesEnabledAtRoll.push_back(window->ui.frDices->isEnabled());
+            if (tosses.isEmpty())
+                return;
+            const auto [anna, bob] = tosses.takeFirst();
+            bob_.send(Kind::OpgooiBestand, {{"GOOI", QString::number(bob)}}, twoDigitSuffix(attempt));
+            window->spel.beurt.D1 = qint16(anna / 2);
+            window->spel.beurt.D2 = qint16(anna - anna / 2);
+        };
+        // The turns: recorded, then the game is stopped unless the test says otherwise.
+        seq.Eigen_Beurt = [this] {
+            ownTurns.push_back(window->spel.beurt.Beurt);
+            if (onOwnTurn)
+                onOwnTurn();
+            else
+                window->guards.SpelActief = false;
+        };
+        seq.Beurt_Tegenspeler = [this] {
+            opponentTurns.push_back(window->spel.beurt.Beurt);
+            wachtenInOpponentTurn = window->guards.Wachten;
+            window->guards.SpelActief = false;
+        };
+        window->ui.cmdStart->setEnabled(true);
+    }
+
+    QString twoDigitSuffix(int n) const { return QString::number(n + 100).right(2); }
+    QString sharedFile(const QString& name) const { return QDir(shared.path()).filePath(name); }
+
+    void bobStarts(bool resumes = false)
+    {
+        attempt = 0;
+        bob_.send(Kind::StartBestand, {{"VORIG", resumes ? "1" : "0"}, {"SPEL", "Start"}});
+    }
+
+    QList<qint16> deckOf(const QString& path) const
+    {
+        QList<qint16> cards;
+        for (int i = 1; i <= 32; ++i)
+            cards << platform::readProfileNumber("GENERAL", QStringLiteral("Kaart") + twoDigitSuffix(i), -1, path);
+        return cards;
+    }
+
+    QList<qint16> stack() const
+    {
+        QList<qint16> cards;
+        for (int i = 1; i <= 32; ++i)
+            cards << window->spel.deck.Stack(i);
+        return cards;
+    }
+
+    // Anna's saved game against Bob: army 2, turn 4, two vehicles in her HQ.
+    void saveGameForAnna()
+    {
+        rules_test::Board b;
+        b.putInHq(board::Rebellen, 0, 0, 1);
+        b.putInHq(board::Rebellen, 4, 1);
+        b.put(board::Geregeld, 1, 50, board::Oost, 2);
+        turn::Spel saved;
+        saved.state = b.s;
+        saved.Lok = board::Rebellen;
+        saved.Ext = board::Geregeld;
+        saved.beurt.Beurt = 4;
+        for (int i = 1; i <= 32; ++i)
+            saved.deck.Stack(i) = qint16(33 - i);
+        saved.deck.StackPoint = 32;
+        saved_game::Bewaar_Spel(saved, saved_game::BewaardSpel());
+    }
+
+    QTemporaryDir shared;
+    QTemporaryDir data;
+    FakeOpponent bob_{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
+    std::map<QString, MsgResult> answers;
+    QList<std::pair<int, int>> tosses;  // (Anna's sum, Bob's sum) per roll
+    int rolls = 0;
+    int attempt = 0;  // the toss attempt of the game being started
+    QList<bool> frDicesEnabledAtRoll;
+    QList<int> ownTurns;
+    QList<int> opponentTurns;
+    bool wachtenInOpponentTurn = false;
+    std::function<void()> onOwnTurn;
+};
+
+TEST_F(GameSequenceTest, TheTossWinnerRollsAgainAfterATieAndSendsTheShuffledDeck)
+{
+    bobStarts();
+    tosses = {{7, 7}, {12, 5}};
+    window->gameButtons.cmdStart_Click();
+
+    EXPECT_EQ(rolls, 2);
+    EXPECT_TRUE(logTexts().contains("same result from both players, must toss again at "));
+    EXPECT_FALSE(QFile::exists(sharedFile("bob.d01")));
+    EXPECT_FALSE(QFile::exists(sharedFile("bob.d02")));
+    EXPECT_FALSE(QFile::exists(sharedFile("bob.goo")));
+    EXPECT_EQ(platform::readProfileNumber("GENERAL", "GOOI", -1, sharedFile("anna.d02")), 12);
+
+    // The deck Bob reads is the deck Anna plays with, every card once.
+    const QList<qint16> sent = deckOf(sharedFile("anna.mkk"));
+    EXPECT_EQ(sent, stack());
+    QList<qint16> sorted = sent;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(sorted[i], i + 1);
+    EXPECT_EQ(window->spel.deck.StackPoint, 32);
+
+    EXPECT_EQ(window->spel.Lok, board::Geregeld);
+    EXPECT_EQ(window->spel.Ext, board::Rebellen);
+    EXPECT_EQ(ownTurns, QList<int>{1});
+    EXPECT_TRUE(opponentTurns.isEmpty());
+    EXPECT_FALSE(QFile::exists(sharedFile("anna.eot"))) << "a stopped turn writes no end of turn";
+    // Back in the idle window.
+    EXPECT_FALSE(window->guards.SpelActief);
+    EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+    EXPECT_FALSE(window->ui.cmdStop->isEnabled());
+    EXPECT_TRUE(global().BoardMessage.contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
+}
+
+TEST_F(GameSequenceTest, TheTossLoserTurnsTheBoardAndWaitsForACompleteSoundDeck)
+{
+    bobStarts();
+    tosses = {{2, 9}};
+    QList<qint16> order;
+    for (int i = 1; i <= 32; ++i)
+        order << qint16((i * 5) % 32 + 1);
+    // Bob's deck file arrives in pieces: half of it, then a card twice (refused and deleted),
+    // then the whole sound deck.
+    const QString mkk = sharedFile("bob.mkk");
+    auto writeCards = [mkk, this](const QList<qint16>& cards, int count) {
+        for (int i = 1; i <= count; ++i)
+            platform::writeProfileString("GENERAL", QStringLiteral("Kaart") + twoDigitSuffix(i), QString::number(cards[i - 1]), mkk);
+    };
+    QList<qint16> twice = order;
+    twice[3] = twice[4];
+    QTimer::singleShot(150, [&] { writeCards(order, 16); });
+    QTimer::singleShot(300, [&] { writeCards(twice, 32); });
+    QTimer::singleShot(600, [&] { writeCards(order, 32); });
+    window->gameButtons.cmdStart_Click();
+
+    EXPECT_EQ(stack(), order);
+    EXPECT_EQ(window->spel.deck.StackPoint, 32);
+    EXPECT_FALSE(QFile::exists(mkk));
+    EXPECT_TRUE(logTexts().contains("refused a damaged deck of shuffled cards at "));
+    EXPECT_EQ(window->spel.state.ZichtLeger, board::Rebellen);
+    EXPECT_EQ(window->spel.Lok, board::Rebellen);
+    EXPECT_EQ(opponentTurns, QList<int>{1});
+    EXPECT_TRUE(wachtenInOpponentTurn);
+    EXPECT_FALSE(window->guards.Wachten);
+}
+
+TEST_F(GameSequenceTest, ASecondGameStartsFreshAndItsTossCanBeRolled)
+{
+    bobStarts();
+    tosses = {{10, 4}};
+    onOwnTurn = [this] {
+        // The turn's end disables the turn panel; a card left the fuel short.
+        window->ui.frDices->setEnabled(false);
+        window->spel.Brandstof(board::Geregeld) = 2;
+        window->spel.state.KompKmp(board::Geregeld) = 12;
+        window->guards.SpelActief = false;
+    };
+    window->gameButtons.cmdStart_Click();
+    ASSERT_EQ(rolls, 1);
+
+    QFile::remove(sharedFile("anna.mkk"));
+    bobStarts();
+    tosses = {{10, 4}};
+    onOwnTurn = {};
+    window->gameButtons.cmdStart_Click();
+    ASSERT_EQ(rolls, 2);
+    EXPECT_TRUE(frDicesEnabledAtRoll.at(1));
+    EXPECT_EQ(window->spel.Brandstof(board::Geregeld), 0);
+    EXPECT_EQ(window->spel.state.KompKmp(board::Geregeld), 15);
+    EXPECT_EQ(ownTurns, (QList<int>{1, 1}));
+}
+
+TEST_F(GameSequenceTest, AResumedGameContinuesTheSavedTurnInTheSavedView)
+{
+    saveGameForAnna();
+    answers["Vorig spel verder zetten?"] = MsgResult::Yes;
+    bobStarts(true);
+    int hqInTurn = -1;
+    onOwnTurn = [&] {
+        hqInTurn = window->spel.state.HQAantal(board::Rebellen);
+        EXPECT_TRUE(window->ui.frDices->isVisible());
+        EXPECT_TRUE(window->ui.frDices->isEnabled());
+        window->guards.SpelActief = false;
+    };
+    window->gameButtons.cmdStart_Click();
+
+    EXPECT_EQ(rolls, 1) << "the resume prepares the roll but does not toss";
+    EXPECT_EQ(ownTurns, QList<int>{4});
+    EXPECT_EQ(hqInTurn, 2);
+    EXPECT_EQ(window->spel.state.HQAantal(board::Geregeld), 0);
+    EXPECT_EQ(window->spel.state.ZichtLeger, board::Rebellen);
+    EXPECT_EQ(window->spel.deck.Stack(1), 32);
+    EXPECT_FALSE(QFile::exists(saved_game::BewaardSpel()));
+    EXPECT_EQ(platform::readProfileNumber("GENERAL", "VORIG", -1, sharedFile("anna.goo")), 1);
+}
+
+TEST_F(GameSequenceTest, OneSideResumingAndTheOtherNotEndsBothStarts)
+{
+    struct Case {
+        bool annaHasSave;
+        bool bobResumes;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, false, "Uw tegenstander start een nieuw spel"},
+                          Case{false, true, "Uw tegenstander wil het bewaarde spel verder spelen"}}) {
+        SCOPED_TRACE(c.text);
+        messageTexts.clear();
+        if (c.annaHasSave)
+            saveGameForAnna();
+        answers["Vorig spel verder zetten?"] = MsgResult::Yes;
+        bobStarts(c.bobResumes);
+        window->gameButtons.cmdStart_Click();
+        EXPECT_EQ(rolls, 0);
+        EXPECT_TRUE(ownTurns.isEmpty());
+        ASSERT_FALSE(messageTexts.isEmpty());
+        EXPECT_TRUE(messageTexts.last().startsWith(c.text)) << qPrintable(messageTexts.last());
+        EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), c.annaHasSave) << "the saved game is kept";
+        EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+        QFile::remove(saved_game::BewaardSpel());
+        QFile::remove(sharedFile("anna.goo"));
+    }
+}
+
+TEST_F(GameSequenceTest, ADamagedSavedGameIsRefusedAndANewGameIsTossed)
+{
+    saveGameForAnna();
+    platform::writeProfileString("VEHTAG_LOK", "VEH00", "../tank", saved_game::BewaardSpel());
+    answers["Vorig spel verder zetten?"] = MsgResult::Yes;
+    bobStarts();
+    tosses = {{9, 3}};
+    window->gameButtons.cmdStart_Click();
+    EXPECT_TRUE(messageTitles.contains("Vorig spel beschadigd"));
+    EXPECT_EQ(rolls, 1);
+    EXPECT_EQ(ownTurns, QList<int>{1});
+}
+
+TEST_F(GameSequenceTest, TheStopButtonCancelsTheWaitForTheOpponentsStart)
+{
+    answers["Spel stoppen?"] = MsgResult::Yes;
+    QTimer::singleShot(200, [this] {
+        EXPECT_TRUE(QFile::exists(sharedFile("anna.goo")));
+        EXPECT_TRUE(window->ui.cmdStop->isEnabled());
+        window->ui.cmdStop->click();
+    });
+    window->gameButtons.cmdStart_Click();
+    EXPECT_FALSE(QFile::exists(sharedFile("anna.goo")));
+    EXPECT_FALSE(messageTitles.contains("Spel Bewaren?"));
+    EXPECT_FALSE(window->guards.SpelActief);
+    EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+}
+
+TEST_F(GameSequenceTest, StoppingDuringTheOwnTurnSavesOrConcedes)
+{
+    struct Case {
+        MsgResult save;
+        const char* status;
+    };
+    for (const Case& c : {Case{MsgResult::Yes, "SAVE"}, Case{MsgResult::No, "LOSE"}}) {
+        SCOPED_TRACE(c.status);
+        messageTitles.clear();
+        QFile::remove(sharedFile("anna.mkk"));
+        answers["Spel stoppen?"] = MsgResult::Yes;
+        answers["Spel Bewaren?"] = c.save;
+        bobStarts();
+        tosses = {{11, 3}};
+        QString status;
+        onOwnTurn = [&] {
+            window->ui.cmdStop->setEnabled(true);
+            window->ui.cmdStop->click();
+            // Bob reads the stop file and deletes it, as his opponent's turn does.
+            status = platform::readProfileString("GAME", "STATUS", "FAIL", sharedFile("anna.stp"));
+            bob_.consume(Kind::StopBestand, 100);
+        };
+        window->gameButtons.cmdStart_Click();
+        EXPECT_EQ(status, c.status);
+        EXPECT_FALSE(QFile::exists(sharedFile("anna.stp")));
+        EXPECT_FALSE(QFile::exists(sharedFile("anna.eot")));
+        const bool saved = c.save == MsgResult::Yes;
+        EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), saved);
+        EXPECT_EQ(window->spel.Verloren, !saved);
+        EXPECT_EQ(messageTitles.contains("U heeft verloren!"), !saved);
+        EXPECT_TRUE(messageTitles.contains("Spel Bewaren?"));
+        QFile::remove(saved_game::BewaardSpel());
+    }
+}
+
+TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopButtonOff)
+{
+    bobStarts();
+    tosses = {{8, 6}};
+    int turnsPlayed = 0;
+    onOwnTurn = [&] { window->ui.cmdStop->setEnabled(true); ++turnsPlayed; };
+    window->sequence.Beurt_Tegenspeler = [this] {
+        EXPECT_FALSE(window->ui.cmdStop->isEnabled());
+        const std::optional<FakeOpponent::Message> eot = bob_.take(Kind::EindeBeurtBestand);
+        ASSERT_TRUE(eot);
+        EXPECT_EQ(eot->value("TURN"), "1");
+        window->spel.state.KompRes(board::Geregeld) = 25;  // Bob's turn takes Anna's last companies
+    };
+    window->gameButtons.cmdStart_Click();
+    EXPECT_EQ(turnsPlayed, 1);
+    EXPECT_TRUE(window->spel.Verloren);
+    EXPECT_FALSE(window->spel.Gewonnen);
+    EXPECT_FALSE(messageTitles.contains("U heeft verloren!")) << "a game lost on the board shows no box";
+}
+
+TEST(TossFiles, OnlyADotDAndTwoDigitsGo)
+{
+    QTemporaryDir dir;
+    const QStringList names{"x.d07", "Y.D12", "notes.doc", "a.dat", "a.d1", "a.d123", "a.d0x"};
+    for (const QString& name : names) {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    deleteTossFiles(dir.path());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"a.d0x", "a.d1", "a.d123", "a.dat", "notes.doc"}));
+}
+
+} // namespace
