@@ -24,36 +24,6 @@ void capture(GameState& s, PiecePictures& pictures, Leger t, qint16 v)
     pictures.setVehiclePicture(t, v, s.Tag(t, v));
 }
 
-void destroy(GameState& s, PiecePictures& pictures, Leger Lok, Leger shooter, Leger t, qint16 v, qint16 cargo)
-{
-    s.KompRes(t) += s.CmpVeh(t, v);
-    s.CmpVeh(t, v) = 0;
-
-    const VoertuigSoort kind = kindOf(v);
-    const QString stockTag = Maak_Voertuig_Tag(v, t, 0, 0, Oost);
-    if (kind == VoertuigSoort::Infanterie && cargo > 0) {
-        s.VlagVeh(t) -= 1;
-        s.VlagRes(t) += 1;
-    }
-    s.Tag(t, v) = stockTag;
-    pictures.vehicleToStock(t, v, t == Lok, stockPlace(t == s.ZichtLeger, v));
-    pictures.setVehiclePicture(t, v, stockTag);
-
-    // A mine aboard goes back to its owner's camp.
-    if ((kind == VoertuigSoort::Commando || kind == VoertuigSoort::Genie) && cargo == 1) {
-        if (const int k = findMine(s.mijnen(t), mineInOwnVehicle(v)); k >= 0)
-            returnMineToCamp(s, pictures, t, k);
-    } else if (kind == VoertuigSoort::Genie && cargo == 2) {
-        if (const int k = findMine(s.mijnen(shooter), mineInEnemyGenie(v)); k >= 0)
-            returnMineToCamp(s, pictures, shooter, k);
-    }
-
-    const Vak square = s.VehPos(t, v);
-    if (isRoadSquare(square))
-        s.Bezetting(square) = Leeg;
-    s.VehPos(t, v) = Arsenaal;
-}
-
 } // namespace
 
 void Schiet_Op_Voertuig(GameState& s, PiecePictures& pictures, Leger Lok, Leger Army, qint16 TargetVeh,
@@ -72,9 +42,43 @@ void Schiet_Op_Voertuig(GameState& s, PiecePictures& pictures, Leger Lok, Leger 
     TARVELON_ASSERT(isRoadSquare(s.VehPos(t, v)));
     const qint16 cargo = tagCargo(s.Tag(t, v), v);
     if (s.CmpVeh(t, v) <= 0 || v == Jeep || cargo > 0)
-        destroy(s, pictures, Lok, Army, t, v, cargo);
+        destroyVehicle(s, pictures, Lok, Army, v, Maak_Voertuig_Tag(v, t, 0, 0, Oost));
     else
         capture(s, pictures, t, v);
+}
+
+void destroyVehicle(GameState& s, PiecePictures& pictures, Leger Lok, Leger Army, qint16 TargetVeh,
+                    const QString& stockTag)
+{
+    const Leger t = otherArmy(Army);
+    const qint16 v = TargetVeh;
+    const qint16 cargo = tagCargo(s.Tag(t, v), v);
+
+    s.KompRes(t) += s.CmpVeh(t, v);
+    s.CmpVeh(t, v) = 0;
+
+    const VoertuigSoort kind = kindOf(v);
+    if (kind == VoertuigSoort::Infanterie && cargo > 0) {
+        s.VlagVeh(t) -= 1;
+        s.VlagRes(t) += 1;
+    }
+    s.Tag(t, v) = stockTag;
+    pictures.vehicleToStock(t, v, t == Lok, stockPlace(t == s.ZichtLeger, v));
+    pictures.setVehiclePicture(t, v, stockTag);
+
+    // A mine aboard goes back to its owner's camp.
+    if ((kind == VoertuigSoort::Commando || kind == VoertuigSoort::Genie) && cargo == 1) {
+        if (const int k = findMine(s.mijnen(t), mineInOwnVehicle(v)); k >= 0)
+            returnMineToCamp(s, pictures, t, k);
+    } else if (kind == VoertuigSoort::Genie && cargo == 2) {
+        if (const int k = findMine(s.mijnen(Army), mineInEnemyGenie(v)); k >= 0)
+            returnMineToCamp(s, pictures, Army, k);
+    }
+
+    const Vak square = s.VehPos(t, v);
+    if (isRoadSquare(square))
+        s.Bezetting(square) = Leeg;
+    s.VehPos(t, v) = Arsenaal;
 }
 
 } // namespace turn

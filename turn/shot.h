@@ -19,6 +19,13 @@ using VrijgeleideVraag = std::function<bool(board::Leger Army, qint16 TargetVeh)
 void Schiet_Op_Voertuig(board::GameState& s, PiecePictures& pictures, board::Leger Lok, board::Leger Army,
                         qint16 TargetVeh, const VrijgeleideVraag& vraagVrijgeleide = {});
 
+// Vehicle TargetVeh of the army that Army fights is destroyed: its companies go to its army's
+// reserve, a flag aboard back to its flag reserve, a mine aboard back to its owner's camp, and the
+// vehicle out of play with the picture name `stockTag` (Lok: the local army, whose destroyed
+// vehicles go into the Stock frame). The shot and the Personnel card Hinderlaag both end here.
+void destroyVehicle(board::GameState& s, PiecePictures& pictures, board::Leger Lok, board::Leger Army,
+                    qint16 TargetVeh, const QString& stockTag);
+
 // Where a vehicle out of play lies: Left 120, Top 360 + 480 * veh inside the Stock frame when
 // its army's view is shown, else at Top 1095 + 480 * veh of the window, the spot the frame covers.
 board::Point stockPlace(bool viewArmy, int veh);
