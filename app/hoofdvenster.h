@@ -4,6 +4,11 @@
 #include "widgets/sound.h"
 #include "link/player_link.h"
 #include "turn/spel.h"
+#include "turn/board_dblclick.h"
+#include "turn/camp_loading.h"
+#include "turn/move_pictures.h"
+#include "turn/vehicle_choice.h"
+#include "turn/vehicle_clicks.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -38,6 +43,14 @@ public:
     PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
     // The one game of this window.
     turn::Spel spel;
+    // The vehicle and mine pictures as the moves and shots change them.
+    MovePictures piecePictures{ui, spel.state};
+    // The mouse in the own turn: the load of a camp vehicle, the board double-click, the
+    // vehicle double-click and the click that tells the two apart.
+    turn::CampLoading campLoading{spel, piecePictures};
+    turn::BoardDoubleClick boardDblClick{spel, guards, ui, piecePictures};
+    turn::VehicleChoice vehicleChoice{spel, guards, ui, piecePictures, boardDblClick};
+    turn::VehicleClicks vehicleClicks{ui, guards};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
@@ -50,6 +63,7 @@ protected:
 private:
     void Init_Speelveld();
     void Init_ExternUsers();
+    void connectTurnClicks();
     void enforceScreenSize();
     void centreOnScreen();
     const QScreen* currentScreen() const;
