@@ -44,6 +44,7 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);
     window_layout::applyDesign(ui);
+    mouse.connectControls(ui);
     players.setUp();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
@@ -52,29 +53,6 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setUpMessageBoard(*ui.msgBoard);
     connect(ui.msgBoard, &ClickLabel::clicked, this, [] { msgBoard_Click(); });
     connect(ui.Scroll_Timer, &QTimer::timeout, this, [this] { Timer_Scroll(*ui.msgBoard, sound); });
-    connectTurnClicks();
-}
-
-void Hoofdvenster::connectTurnClicks()
-{
-    vehicleClicks.enkelKlik = [this](board::Leger a, qint16 veh) { campLoading.Lading_Kampvoertuig(a, veh); };
-    vehicleClicks.dubbelKlik = [this](board::Leger a, qint16 veh) { vehicleChoice.Kies_Voertuig(a, veh); };
-    for (board::Leger a : board::Legers) {
-        for (qint16 veh = 0; veh < board::VehicleCount; ++veh) {
-            Picture* picture = ui.Voertuig(a).at(std::size_t(veh));
-            connect(picture, &Picture::clicked, this, [this, a, veh] { vehicleClicks.Voertuig_Click(a, veh); });
-            connect(picture, &Picture::doubleClicked, this, [this, a, veh] { vehicleClicks.Voertuig_DblClick(a, veh); });
-        }
-    }
-    for (int i = 0; i < board::MineCount; ++i) {
-        connect(ui.Mijn_1.at(std::size_t(i)), &Picture::doubleClicked, this,
-                [this, i] { boardDblClick.Mijn_DblClick(board::Geregeld, i); });
-        connect(ui.Mijn_2.at(std::size_t(i)), &Picture::doubleClicked, this,
-                [this, i] { boardDblClick.Mijn_DblClick(board::Rebellen, i); });
-    }
-    connect(ui.Speelveld, &Picture::mouseDownAt, this,
-            [this](double x, double y) { boardDblClick.Speelveld_MouseDown(x, y); });
-    connect(ui.Speelveld, &Picture::doubleClicked, this, [this] { boardDblClick.Speelveld_DblClick(); });
 }
 
 Hoofdvenster::~Hoofdvenster() = default;

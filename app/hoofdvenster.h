@@ -4,11 +4,8 @@
 #include "widgets/sound.h"
 #include "link/player_link.h"
 #include "turn/spel.h"
-#include "turn/board_dblclick.h"
-#include "turn/camp_loading.h"
 #include "turn/move_pictures.h"
-#include "turn/vehicle_choice.h"
-#include "turn/vehicle_clicks.h"
+#include "turn/turn_mouse.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -47,10 +44,9 @@ public:
     MovePictures piecePictures{ui, spel.state};
     // The mouse in the own turn: the load of a camp vehicle, the board double-click, the
     // vehicle double-click and the click that tells the two apart.
-    turn::CampLoading campLoading{spel, piecePictures};
-    turn::BoardDoubleClick boardDblClick{spel, guards, ui, piecePictures};
-    turn::VehicleChoice vehicleChoice{spel, guards, ui, piecePictures, boardDblClick};
-    turn::VehicleClicks vehicleClicks{ui, guards};
+    // (The shot's safe-conduct question is mouse.boardDblClick.vraagVrijgeleide; the turn
+    // machine's first load of a camp vehicle is mouse.campLoading.Lading_Kampvoertuig.)
+    turn::TurnMouse mouse{spel, guards, ui, piecePictures};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
@@ -63,7 +59,6 @@ protected:
 private:
     void Init_Speelveld();
     void Init_ExternUsers();
-    void connectTurnClicks();
     void enforceScreenSize();
     void centreOnScreen();
     const QScreen* currentScreen() const;

@@ -9,8 +9,7 @@
 
 namespace turn {
 
-VehicleClicks::VehicleClicks(Controls& ui, Guards& guards)
-    : ui_(ui), guards_(guards)
+void VehicleClicks::connectTimer()
 {
     ui_.VehDblClickTimer->setSingleShot(true);
     connect(ui_.VehDblClickTimer, &QTimer::timeout, this, [this] { VehDblClickTimer_Timer(); });

@@ -21,7 +21,9 @@ class VehicleClicks : public QObject {
 public:
     using VehicleProcedure = std::function<void(board::Leger army, qint16 veh)>;
 
-    VehicleClicks(Controls& ui, Guards& guards);
+    VehicleClicks(Controls& ui, Guards& guards) : ui_(ui), guards_(guards) {}
+    // Listens to VehDblClickTimer, once the controls exist.
+    void connectTimer();
 
     // The single-click procedure (Lading_Kampvoertuig) and the double-click one (Kies_Voertuig).
     VehicleProcedure enkelKlik;
