@@ -44,6 +44,7 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);
     window_layout::applyDesign(ui);
+    mouse.connectControls(ui);
     players.setUp();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdStart, &QPushButton::clicked, this, [this] { gameButtons.cmdStart_Click(); });

@@ -6,6 +6,8 @@
 #include "link/game_buttons.h"
 #include "link/game_sequence.h"
 #include "turn/spel.h"
+#include "turn/move_pictures.h"
+#include "turn/turn_mouse.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -45,6 +47,13 @@ public:
     GameSequence sequence{ui, spel, guards};
     // Starting and stopping a game.
     GameButtons gameButtons{ui, spel, guards, sound, sequence};
+    // The vehicle and mine pictures as the moves and shots change them.
+    MovePictures piecePictures{ui, spel.state};
+    // The mouse in the own turn: the load of a camp vehicle, the board double-click, the
+    // vehicle double-click and the click that tells the two apart.
+    // (The shot's safe-conduct question is mouse.boardDblClick.vraagVrijgeleide; the turn
+    // machine's first load of a camp vehicle is mouse.campLoading.Lading_Kampvoertuig.)
+    turn::TurnMouse mouse{spel, guards, ui, piecePictures};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

@@ -65,14 +65,18 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+// The second press of a double-click is the double-click, not another press: its release is
+// no click (a double-click reports one click, then the double-click) and the press point stays
+// the first press's.
 void Picture::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    pressed_ = false;
     if (event->button() == Qt::LeftButton) {
         const QPointF p = event->position();
         emit doubleClicked();
         emit doubleClickedAt(p.x() * twips::PerPixel, p.y() * twips::PerPixel);
     }
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)

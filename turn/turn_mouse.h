@@ -1,0 +1,24 @@
+#pragma once
+
+#include "turn/board_dblclick.h"
+#include "turn/camp_loading.h"
+#include "turn/vehicle_choice.h"
+#include "turn/vehicle_clicks.h"
+
+// The mouse in the own turn: the load of a camp vehicle, the board double-click, the vehicle
+// double-click and the click that tells the two apart, connected to the vehicle, mine and
+// board pictures.
+namespace turn {
+
+struct TurnMouse {
+    TurnMouse(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures);
+    // Connects the pictures' clicks and the timer, once the controls exist.
+    void connectControls(Controls& ui);
+
+    CampLoading campLoading;
+    BoardDoubleClick boardDblClick;
+    VehicleChoice vehicleChoice;
+    VehicleClicks vehicleClicks;
+};
+
+} // namespace turn

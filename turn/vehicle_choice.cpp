@@ -1,0 +1,267 @@
+#include "turn/vehicle_choice.h"
+
+#include "base/guards.h"
+#include "board/board_geometry.h"
+#include "platform/dialogs.h"
+#include "turn/mines.h"
+#include "turn/move.h"
+#include "turn/shot.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
+
+#include <QFrame>
+#include <algorithm>
+
+namespace turn {
+
+using namespace board;
+
+namespace {
+
+// The Personnel cards that target an own vehicle; Hinderlaag (25) targets an enemy one.
+constexpr std::array<qint16, 6> OwnVehicleCards{21, 23, 26, 27, 31, 32};
+constexpr qint16 Hinderlaag = 25;
+
+// What a choosing state asks of a camp vehicle's dice, and which die picture it disables.
+bool campDiceAllow(BeurtFase c, qint16 d1, qint16 d2)
+{
+    switch (c) {
+    case Steen1Eerst:
+    case Steen1Tweede: return d1 == 6;
+    case Steen2Eerst:
+    case Steen2Tweede: return d2 == 6;
+    case BeideStenen: return d1 == 6 || d2 == 6 || d1 + d2 == 6;
+    default: return false;
+    }
+}
+
+Picture* diePicture(Controls& ui, BeurtFase c)
+{
+    switch (c) {
+    case Steen1Eerst:
+    case Steen1Tweede: return ui.Dice_1;
+    case Steen2Eerst:
+    case Steen2Tweede: return ui.Dice_2;
+    default: return ui.Dices;
+    }
+}
+
+} // namespace
+
+void VehicleChoice::Kies_Voertuig(Leger A, qint16 Index)
+{
+    if (!isVehicle(Index))
+        return;
+    const bool own = A == spel_.Lok;
+
+    if (guards_.PersBezig)
+        return cardPick(own, Index);
+    if (spel_.StockKeuzes > 0) {
+        if (own && spel_.state.VehPos(A, Index) == Arsenaal)
+            stockReturn(A, Index);
+        return;
+    }
+    if (spel_.KiesVijand && !own)
+        return removeFromPlay(A, Index);
+    if (!own)
+        return shotTarget(A, Index);
+    if (spel_.Tsetse(spel_.Lok) > 0 && spel_.TsetseVeh == Index) {
+        platform::MsgBox(QStringLiteral("De bemanning van het gekozen voertuig slaapt door toedoen van tse tse vliegen, "
+                                        "en kan niets doen."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral("Voertuig niet paraat"));
+        return;
+    }
+    if (waitsForTarget(spel_.beurt.BeurtStatus))
+        return cancel(A);
+    if (isVoertuigKeuze(spel_.beurt.BeurtStatus))
+        choose(A, Index);
+}
+
+// A Personnel card being played takes the vehicle as its target; the card judges it.
+void VehicleChoice::cardPick(bool own, qint16 Index)
+{
+    const qint16 card = spel_.beurt.Card;
+    const bool ownCard = std::find(OwnVehicleCards.begin(), OwnVehicleCards.end(), card) != OwnVehicleCards.end();
+    if ((own && ownCard) || (!own && card == Hinderlaag))
+        spel_.PersVeh = Index;
+}
+
+// A vehicle of the Stock goes back to its camp place, the jeep to its prison island. The first
+// of two picks fills Veh2, the second Veh1.
+void VehicleChoice::stockReturn(Leger A, qint16 Index)
+{
+    const ArmySquares& own = armySquares(A);
+    const bool jeep = Index == Jeep;
+    const Point place = jeep ? Point{double(VakX(own.island, ColumnHorizontal)), double(VakY(own.island, ColumnHorizontal))}
+                             : campPlace(A, Index);
+    pictures_.placeVehicle(A, Index, {place, HorizontalPiece});
+    spel_.state.VehPos(A, Index) = jeep ? own.island : own.camp;
+    if (spel_.StockKeuzes == 1)
+        spel_.beurt.Veh1 = Index;
+    else if (spel_.StockKeuzes == 2)
+        spel_.beurt.Veh2 = Index;
+    spel_.StockKeuzes -= 1;
+}
+
+// Operatie Luipaard: the enemy vehicle is brought home, its flag or captured mine settled
+// first, and goes out of play.
+void VehicleChoice::removeFromPlay(Leger A, qint16 Index)
+{
+    GameState& s = spel_.state;
+    const ArmySquares& home = armySquares(A);
+    const Vak pos = s.VehPos(A, Index);
+    if (pos == Arsenaal)  // already out of play: nothing to take
+        return;
+
+    const VoertuigSoort kind = kindOf(Index);
+    if (kind == VoertuigSoort::Infanterie && tagCargo(s.Tag(A, Index), Index) == 1) {
+        // The flag goes back to its reserve, not home.
+        s.Tag(A, Index) = withCargo(s.Tag(A, Index), Index, 0);
+        s.VlagRes(A) += 1;
+        s.VlagVeh(A) -= 1;
+    } else if (kind == VoertuigSoort::Genie && tagCargo(s.Tag(A, Index), Index) == 2) {
+        // The captured mine goes back to its owner, not into this army's camp.
+        const Leger owner = otherArmy(A);
+        if (const int k = findMine(s.mijnen(owner), mineInEnemyGenie(Index)); k >= 0)
+            returnMineToCamp(s, pictures_, owner, k);
+        s.Tag(A, Index) = withCargo(s.Tag(A, Index), Index, 0);
+    }
+    if (Index == Jeep) {
+        if (pos != home.island)
+            moveHome(A, Index, home.island);
+    } else if (pos != home.camp) {
+        moveHome(A, Index, home.camp);
+    }
+
+    pictures_.vehicleToStock(A, Index, false, stockPlace(false, Index));
+    s.VehPos(A, Index) = Arsenaal;
+    spel_.beurt.Veh1 = Index;
+    spel_.KiesVijand = false;
+}
+
+// An enemy vehicle double-clicked while an own board vehicle waits: the shot's target, handed
+// to the board double-click as the centre of its square.
+void VehicleChoice::shotTarget(Leger A, qint16 Index)
+{
+    TurnFields& t = spel_.beurt;
+    if (!isBordKeuze(t.BeurtStatus))
+        return;
+    const Vak target = spel_.state.VehPos(A, Index);
+    if (target == Arsenaal)
+        return;
+    (slotOf(t.BeurtStatus) == 2 ? t.Act2 : t.Act1) = Schieten;
+    board_.doubleClickSquare(target);
+}
+
+// The own vehicle that acts with the chosen dice.
+void VehicleChoice::choose(Leger A, qint16 Index)
+{
+    GameState& s = spel_.state;
+    TurnFields& t = spel_.beurt;
+    const BeurtFase state = t.BeurtStatus;
+    const bool second = slotOf(state) == 2;
+    // Only a plain first move keeps its vehicle from the second action.
+    if (second && t.Act1 == Verplaatsen && t.Veh1 == Index)
+        return;
+
+    const ArmySquares& own = armySquares(A);
+    const Vak pos = s.VehPos(A, Index);
+    BeurtFase next;
+    if (pos == own.camp) {
+        if (spel_.Brandstof(spel_.Lok) > 0 || !campDiceAllow(state, t.D1, t.D2) || s.HQAantal(A) >= HqSlotCount ||
+            s.KompKmp(A) == 0)
+            return;
+        next = naKampKeuze(state);
+    } else if (pos == own.island) {
+        if (s.KompPrs(A) <= 0)
+            return;
+        takePrisonersAboard(A, Index);
+        next = naBordKeuze(state);
+    } else if (isRoadSquare(pos) || pos == own.hq) {
+        next = naBordKeuze(state);
+    } else {
+        return;
+    }
+
+    (second ? t.Veh2 : t.Veh1) = Index;
+    t.BeurtStatus = next;
+    diePicture(ui_, state)->setEnabled(false);
+    (second ? t.From2 : t.From1) = pos;
+    Picture* picture = ui_.Voertuig(A).at(std::size_t(Index));
+    const twips::Rect r = twips::geometry(picture);
+    twips::place(ui_.Kader, r.left, r.top, r.width, r.height);
+    ui_.Kader->show();
+}
+
+// The jeep on its island takes freed prisoners aboard, up to three with those already aboard.
+void VehicleChoice::takePrisonersAboard(Leger A, qint16 Index)
+{
+    GameState& s = spel_.state;
+    const qint16 room = qint16(capacity(VoertuigSoort::Jeep) - s.CmpVeh(A, Index));
+    const qint16 n = std::clamp<qint16>(s.KompPrs(A), 0, std::max<qint16>(room, 0));
+    s.CmpVeh(A, Index) += n;
+    s.KompPrs(A) -= n;
+    const QString name = Maak_Voertuig_Tag(Index, A, s.CmpVeh(A, Index), 0, isArmyOne(A) ? West : Oost);
+    s.Tag(A, Index) = name;
+    pictures_.setVehiclePicture(A, Index, name);
+    pictures_.countersChanged(A);
+}
+
+// A cancelled choice of the jeep on its island puts its passengers back among the prisoners.
+void VehicleChoice::returnPrisoners(Leger A, qint16 Index)
+{
+    GameState& s = spel_.state;
+    if (Index != Jeep || s.VehPos(A, Index) != armySquares(A).island || s.CmpVeh(A, Index) <= 0)
+        return;
+    s.KompPrs(A) += s.CmpVeh(A, Index);
+    s.CmpVeh(A, Index) = 0;
+    const QString name = withCompanies(s.Tag(A, Index), Index, 0);
+    s.Tag(A, Index) = name;
+    pictures_.setVehiclePicture(A, Index, name);
+    pictures_.countersChanged(A);
+}
+
+// A double-click on any own vehicle while the chosen one waits for its target undoes the choice.
+void VehicleChoice::cancel(Leger A)
+{
+    TurnFields& t = spel_.beurt;
+    const BeurtFase state = t.BeurtStatus;
+    const bool second = slotOf(state) == 2;
+    qint16& veh = second ? t.Veh2 : t.Veh1;
+    Actie& act = second ? t.Act2 : t.Act1;
+
+    ui_.Kader->hide();
+    if (isVehicle(veh)) {
+        if (isKampKeuze(state))
+            campRoundTrip(A, veh);
+        else
+            returnPrisoners(A, veh);
+    }
+    if (!second)
+        t.BeurtStatus = DobbelsteenKiezen;
+    else
+        t.BeurtStatus = (state == Steen2TweedeKamp || state == Steen2TweedeBord) ? Steen2Over : Steen1Over;
+    veh = -1;
+    act = GeenActie;
+}
+
+// The load taken in the camp goes back: the vehicle comes home to its camp, which unloads its
+// companies and its mine there and rebuilds its picture; the HQ is not touched.
+void VehicleChoice::campRoundTrip(Leger A, qint16 veh)
+{
+    const ArmySquares& own = armySquares(A);
+    if (spel_.state.VehPos(A, veh) == own.camp)
+        moveHome(A, veh, own.camp);
+}
+
+// A move that no path check precedes: it picks up, drops and loads nothing on its way.
+void VehicleChoice::moveHome(Leger A, qint16 veh, Vak to)
+{
+    GameState& s = spel_.state;
+    SideResults r = SideResults::withoutCheck(s.DirVeh(A, veh));
+    qint16 noCards = 0;
+    Verplaats_Voertuig(s, r, noCards, pictures_, A, veh, {s.VehPos(A, veh), to}, false);
+}
+
+} // namespace turn
