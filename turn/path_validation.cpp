@@ -1,6 +1,7 @@
 #include "turn/path_validation.h"
 
 #include "board/board_graph.h"
+#include "turn/path_search.h"
 #include "turn/preconditions.h"
 
 #include <algorithm>
@@ -30,67 +31,13 @@ bool hqFull(const GameState& s, Leger hqArmy)
     return s.HQAantal(hqArmy) >= HqSlotCount;
 }
 
-// The first path of exactly `steps` moves from `from` to `to` in link-slot order, without
-// jump links, without turning straight back and never through the enemy camp.
-// path[steps] = from, path[0] = to. Reaching the own camp (or, for the jeep, the own prison
-// island) when it is the target ends the search at once, within any number of moves.
-class PathSearch {
-public:
-    enum class Outcome { NoPath, Complete, ReachedHomeEarly };
-
-    PathSearch(Leger army, qint16 veh, Vak from, Vak to, int steps)
-        : own_(armySquares(army)), enemyCamp_(armySquares(otherArmy(army)).camp), veh_(veh), to_(to),
-          steps_(steps), path_(std::size_t(steps) + 1, -1), tried_(std::size_t(steps) + 1, 0)
-    {
-        path_[std::size_t(steps)] = from;
-    }
-
-    Outcome run()
-    {
-        int k = steps_ - 1;
-        while (k >= 0) {
-            if (k > steps_ - 1)
-                return Outcome::NoPath;
-            const int slot = tried_[std::size_t(k)];
-            if (slot >= LinkSlots) {  // every slot of this level refused: back up one level
-                tried_[std::size_t(k)] = 0;
-                ++k;
-                continue;
-            }
-            tried_[std::size_t(k)] = slot + 1;
-            const Vak prev = path_[std::size_t(k) + 1];
-            const Vak c = VakBuur(prev, slot);
-            if ((c == own_.camp && to_ == own_.camp) || (c == own_.island && to_ == own_.island && veh_ == Jeep))
-                return Outcome::ReachedHomeEarly;
-            const bool refused = c == enemyCamp_ || c == -1 || BuurRichting(prev, slot) == Sprong ||
-                                 (k < steps_ - 1 && c == path_[std::size_t(k) + 2]) || (k == 0 && c != to_);
-            if (!refused) {
-                path_[std::size_t(k)] = c;
-                --k;
-            }
-        }
-        return Outcome::Complete;
-    }
-
-    Vak at(int k) const { return path_[std::size_t(k)]; }
-
-private:
-    const ArmySquares& own_;
-    Vak enemyCamp_;
-    qint16 veh_;
-    Vak to_;
-    int steps_;
-    std::vector<Vak> path_;
-    std::vector<int> tried_;  // per level: 0 none tried yet, 1..3 = slot 0..2 tried last
-};
-
 // The squares passed (path(1) .. path(steps - 1), the start and target skipped wherever they
 // occur) hold no mine and no enemy vehicle, and no HQ that the army may not pass: the enemy
 // HQ never, the own HQ only while it has a free slot.
-bool pathIsFree(const GameState& s, Leger army, const PathSearch& path, int steps, Vak from, Vak to)
+bool pathIsFree(const GameState& s, Leger army, const std::vector<Vak>& path, int steps, Vak from, Vak to)
 {
     for (int k = 1; k <= steps - 1; ++k) {
-        const Vak sq = path.at(k);
+        const Vak sq = path[std::size_t(k)];
         if (sq == from || sq == to)
             continue;
         if (sq == HQ1 || sq == HQ2) {
@@ -165,19 +112,20 @@ bool Controleer_Pad(const GameState& s, SideResults& r, Leger Army, qint16 Veh, 
         return true;
     }
 
-    PathSearch path(Army, Veh, FromSquare, ToSquare, Steps);
-    switch (path.run()) {
-    case PathSearch::Outcome::NoPath:
+    const RoadSearch search = searchRoad(Army, FromSquare, ToSquare, Steps, Veh == Jeep);
+    switch (search.outcome) {
+    case RoadSearch::Outcome::NoPath:
         return false;
-    case PathSearch::Outcome::ReachedHomeEarly:
+    case RoadSearch::Outcome::ReachedHomeEarly:
         return true;
-    case PathSearch::Outcome::Complete:
+    case RoadSearch::Outcome::Complete:
         break;
     }
+    const std::vector<Vak>& path = search.path;
 
     if ((ToSquare == HQ1 && hqFull(s, Geregeld)) || (ToSquare == HQ2 && hqFull(s, Rebellen)))
         return false;
-    const Vak before = path.at(1);
+    const Vak before = path[1];
 
     if (ToSquare == HQ1 || ToSquare == HQ2) {
         if (!pathIsFree(s, Army, path, Steps, FromSquare, ToSquare))
