@@ -3,7 +3,7 @@
 #include "base/logboek.h"
 #include "messages/message_file.h"
 #include "platform/dialogs.h"
-#include "turn/safe_conduct.h"
+#include "turn/jeep_island.h"
 
 namespace opponent {
 

@@ -1,9 +1,9 @@
 #include "turn/safe_conduct.h"
 
 #include "base/logboek.h"
-#include "board/board_geometry.h"
 #include "platform/dialogs.h"
 #include "turn/counter_questions.h"
+#include "turn/jeep_island.h"
 
 namespace turn {
 
@@ -12,23 +12,6 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
-
-void Jeep_Naar_Eiland(GameState& s, PiecePictures& pictures, Leger army)
-{
-    s.KompKmp(army) += s.CmpVeh(army, Jeep);
-    s.CmpVeh(army, Jeep) = 0;
-    if (isRoadSquare(s.VehPos(army, Jeep)))
-        s.Bezetting(s.VehPos(army, Jeep)) = Leeg;
-
-    const Vak island = armySquares(army).island;
-    s.VehPos(army, Jeep) = island;
-    s.Tag(army, Jeep) = Maak_Voertuig_Tag(Jeep, army, 0, 0, newGameHeading(army, Jeep));
-    pictures.setVehiclePicture(army, Jeep, s.Tag(army, Jeep));
-    pictures.placeVehicle(army, Jeep,
-                          {{double(VakX(island, ColumnHorizontal)), double(VakY(island, ColumnHorizontal))},
-                           HorizontalPiece});
-    pictures.countersChanged(army);
-}
 
 namespace {
 

@@ -12,11 +12,6 @@
 // hands stay equal.
 namespace turn {
 
-// The jeep of `army` goes back to its prison island: its freed prisoners go to the army's camp,
-// its road square is emptied, and its picture stands on the island with the empty Tag and the
-// island's heading ("jeep_1_0_w", "jeep_2_0_o"). Its DirVeh is left as it was.
-void Jeep_Naar_Eiland(board::GameState& s, PiecePictures& pictures, board::Leger army);
-
 // Army `Army` is about to shoot at vehicle TargetVeh of the other army. True: the shot goes
 // ahead (also when there is nothing to ask: a replayed shot of the opponent, another target,
 // an opponent without cards, or a shooter who holds the only card 29). False: the safe-conduct
