@@ -12,15 +12,15 @@ void shiftUpAndPutAtBottom(Deck& d, int top, KompasKaart c)
     d.Stack(1) = c;
 }
 
-bool inHand(const Deck& d, Leger a, KompasKaart c)
+} // namespace
+
+bool Deck::holds(Leger a, KompasKaart c) const
 {
-    for (int slot = 1; slot <= d.CardCnt(a); ++slot)
-        if (d.CardCrd(a, slot) == c)
+    for (int slot = 1; slot <= CardCnt(a); ++slot)
+        if (CardCrd(a, slot) == c)
             return true;
     return false;
 }
-
-} // namespace
 
 bool Deck::Kaart_Onderaan(KompasKaart c)
 {
@@ -52,7 +52,7 @@ bool Deck::takeTopCard(Leger a)
 
 bool Deck::removeFromHand(Leger a, KompasKaart c)
 {
-    if (c == 0 || !inHand(*this, a, c))
+    if (c == 0 || !holds(a, c))
         return false;
     if (CardCrd(a, 1) == c)
         CardCrd(a, 1) = CardCrd(a, 2);

@@ -31,6 +31,8 @@ struct Deck {
 
     // The next card to draw; 0 when the deck is empty.
     KompasKaart topCard() const { return StackPoint > 0 ? Stack(StackPoint) : KompasKaart(0); }
+    // True when card c is among the CardCnt(a) cards of army a's hand.
+    bool holds(Leger a, KompasKaart c) const;
 
     // Puts card c at the bottom: every card moves one place up. False when the deck is full.
     bool Kaart_Onderaan(KompasKaart c);
