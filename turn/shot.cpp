@@ -36,7 +36,6 @@ void destroy(GameState& s, PiecePictures& pictures, Leger Lok, Leger shooter, Le
         s.VlagRes(t) += 1;
     }
     s.Tag(t, v) = stockTag;
-    pictures.vehicleToStock(t, v, t == Lok, stockPlace(t == s.ZichtLeger, v));
     pictures.setVehiclePicture(t, v, stockTag);
 
     // A mine aboard goes back to its owner's camp.
@@ -48,13 +47,19 @@ void destroy(GameState& s, PiecePictures& pictures, Leger Lok, Leger shooter, Le
             returnMineToCamp(s, pictures, shooter, k);
     }
 
-    const Vak square = s.VehPos(t, v);
-    if (isRoadSquare(square))
-        s.Bezetting(square) = Leeg;
-    s.VehPos(t, v) = Arsenaal;
+    putOutOfPlay(s, pictures, t, v, t == Lok);
 }
 
 } // namespace
+
+void putOutOfPlay(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, bool inStockFrame)
+{
+    pictures.vehicleToStock(army, veh, inStockFrame, stockPlace(army == s.ZichtLeger, veh));
+    const Vak square = s.VehPos(army, veh);
+    if (isRoadSquare(square))
+        s.Bezetting(square) = Leeg;
+    s.VehPos(army, veh) = Arsenaal;
+}
 
 void Schiet_Op_Voertuig(GameState& s, PiecePictures& pictures, Leger Lok, Leger Army, qint16 TargetVeh,
                         const VrijgeleideVraag& vraagVrijgeleide)
