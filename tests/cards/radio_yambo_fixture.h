@@ -68,6 +68,8 @@ inline void putInStock(Board& b, Leger a, int v)
 inline Board busyBoard()
 {
     Board b;
+    for (Leger a : Legers)
+        setCamp(b, a, AlleKompagnies);
     // Army 1.
     b.putInHq(Geregeld, 0, 0, 3);
     b.put(Geregeld, 1, 71, Oost, 2);
@@ -96,10 +98,11 @@ inline Board busyBoard()
     b.put(Rebellen, Jeep, 20, West);
     b.freePrisoners(Rebellen, 1);
     putInStock(b, Rebellen, 9);
-    // Prisoners on both islands.
+    // Prisoners on both islands, and companies in both reserves.
     for (Leger a : Legers) {
         b.s.KompKmp(a) -= 3;
         b.s.KompPrs(a) += 3;
+        setCamp(b, a, b.s.KompKmp(a) - 4);
     }
     b.expectSound();
     return b;
