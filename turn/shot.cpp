@@ -26,6 +26,15 @@ void capture(GameState& s, PiecePictures& pictures, Leger t, qint16 v)
 
 } // namespace
 
+void putOutOfPlay(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, bool inStockFrame)
+{
+    pictures.vehicleToStock(army, veh, inStockFrame, stockPlace(army == s.ZichtLeger, veh));
+    const Vak square = s.VehPos(army, veh);
+    if (isRoadSquare(square))
+        s.Bezetting(square) = Leeg;
+    s.VehPos(army, veh) = Arsenaal;
+}
+
 void Schiet_Op_Voertuig(GameState& s, PiecePictures& pictures, Leger Lok, Leger Army, qint16 TargetVeh,
                         const VrijgeleideVraag& vraagVrijgeleide)
 {
@@ -63,7 +72,6 @@ void destroyVehicle(GameState& s, PiecePictures& pictures, Leger Lok, Leger Army
         s.VlagRes(t) += 1;
     }
     s.Tag(t, v) = stockTag;
-    pictures.vehicleToStock(t, v, t == Lok, stockPlace(t == s.ZichtLeger, v));
     pictures.setVehiclePicture(t, v, stockTag);
 
     // A mine aboard goes back to its owner's camp.
@@ -75,10 +83,7 @@ void destroyVehicle(GameState& s, PiecePictures& pictures, Leger Lok, Leger Army
             returnMineToCamp(s, pictures, Army, k);
     }
 
-    const Vak square = s.VehPos(t, v);
-    if (isRoadSquare(square))
-        s.Bezetting(square) = Leeg;
-    s.VehPos(t, v) = Arsenaal;
+    putOutOfPlay(s, pictures, t, v, t == Lok);
 }
 
 } // namespace turn

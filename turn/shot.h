@@ -26,6 +26,11 @@ void Schiet_Op_Voertuig(board::GameState& s, PiecePictures& pictures, board::Leg
 void destroyVehicle(board::GameState& s, PiecePictures& pictures, board::Leger Lok, board::Leger Army,
                     qint16 TargetVeh, const QString& stockTag);
 
+// Vehicle veh of army goes out of play: VehPos 0, its road square freed, its picture to its
+// Stock place (stockPlace), inside the Stock frame when inStockFrame. The companies, cargo and
+// picture name are the caller's: it settles them first.
+void putOutOfPlay(board::GameState& s, PiecePictures& pictures, board::Leger army, qint16 veh, bool inStockFrame);
+
 // Where a vehicle out of play lies: Left 120, Top 360 + 480 * veh inside the Stock frame when
 // its army's view is shown, else at Top 1095 + 480 * veh of the window, the spot the frame covers.
 board::Point stockPlace(bool viewArmy, int veh);
