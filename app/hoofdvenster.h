@@ -3,6 +3,8 @@
 #include "widgets/controls.h"
 #include "widgets/sound.h"
 #include "link/player_link.h"
+#include "opponent/opponent_turn.h"
+#include "turn/move_pictures.h"
 #include "turn/spel.h"
 #include "base/guards.h"
 
@@ -38,6 +40,10 @@ public:
     PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
     // The one game of this window.
     turn::Spel spel;
+    // The vehicle and mine pictures as the moves and shots change them.
+    MovePictures pictures{ui, spel.state};
+    // The opponent's turn, followed through his message files.
+    OpponentTurn opponentTurn{ui, guards, spel, pictures};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
