@@ -66,7 +66,7 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
     beurt.From1 = a.FROM;
     beurt.To1 = a.TO;
     beurt.Card = a.DICE;
-    spel_.zij.Direct = a.DIRECT;
+    beurt.Direct = a.DIRECT;
 
     // A shot at this side's jeep that the safe-conduct annulled: nothing to replay.
     if (a.ACT == turn::Onderschept) {
