@@ -5,6 +5,7 @@
 #include "link/player_link.h"
 #include "link/game_buttons.h"
 #include "link/game_sequence.h"
+#include "opponent/opponent_turn.h"
 #include "turn/spel.h"
 #include "turn/move_pictures.h"
 #include "turn/turn_mouse.h"
@@ -54,6 +55,8 @@ public:
     // (The shot's safe-conduct question is mouse.boardDblClick.vraagVrijgeleide; the turn
     // machine's first load of a camp vehicle is mouse.campLoading.Lading_Kampvoertuig.)
     turn::TurnMouse mouse{spel, guards, ui, piecePictures};
+    // The opponent's turn, followed through his message files.
+    OpponentTurn opponentTurn{ui, guards, spel, piecePictures};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

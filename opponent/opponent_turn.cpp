@@ -1,0 +1,340 @@
+#include "opponent/opponent_turn.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "base/message_board.h"
+#include "board/kaart_bestand.h"
+#include "messages/message_file.h"
+#include "opponent/card_draws.h"
+#include "platform/dialogs.h"
+#include "platform/wait.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+
+#include <QFileInfo>
+#include <QFrame>
+
+using message_file::MessageReader;
+using message_kinds::Kind;
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+const QString Missing = QStringLiteral("-1");
+// The completion value of the files the writer finishes with V3.
+constexpr qint16 RecordCompleet = 100;
+// A vehicle choice that names no vehicle.
+constexpr qint16 GeenVoertuig = 100;
+// The separator line after a pass that replayed an action.
+constexpr int PassSeparator = 56;
+
+const QString RadioYamboTitle = QStringLiteral("Tegenspeler trok Radio Yambo kaart");
+const QString RadioYamboInfo = QStringLiteral(
+    "Je tegenspeler heeft als kompaskaart het radio yambo bericht ontvangen die u nu te zien krijgt. "
+    "Klik 'OK' om dit bericht en de kaart te sluiten.");
+const QString RadioYamboAutomatic = QStringLiteral(
+    "Je tegenspeler heeft als kompaskaart het radio yambo bericht ontvangen die u nu te zien krijgt. "
+    "Klik 'OK' om dit bericht en de kaart te sluiten, en de instructies uit te voeren.");
+
+bool isOneOf(int v, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// Cards only shown, and cards whose effect follows with the drawer's choice.
+bool isInfoCard(int c) { return isOneOf(c, {1, 11, 19}); }
+bool isChoiceCard(int c) { return isOneOf(c, {4, 6, 12, 18}); }
+
+bool isVehicleChoice(int v) { return (v >= 0 && v <= 10) || v == GeenVoertuig; }
+
+} // namespace
+
+void OpponentTurn::Beurt_Tegenspeler()
+{
+    do {
+        // Wait until the opponent has consumed this side's last file.
+        message_file::Wacht_Op_Tegenspeler(guards_);
+
+        // His files, always in this order.
+        if (stopFile())
+            return;
+        questionFile();
+        if (endOfTurnFile())
+            return;
+        diceFile();
+        radioYamboFile();
+        radioYamboChoiceFile();
+        personnelDrawFile();
+        personnelPlayFile();
+        personnelExchangeFile();
+        if (actionFile())
+            LogboekSeparator(PassSeparator);
+
+        if (!guards_.SpelActief)
+            return;
+        // A short blocking pause before the next look into the folder.
+        platform::Wait(passPauseMs);
+    } while (guards_.SpelActief);
+}
+
+bool OpponentTurn::stillWanted(const MessageReader& file) const
+{
+    return guards_.SpelActief && file.exists();
+}
+
+// Polls `key` until the opponent has written it (its text is no longer `missing`). False when
+// the game stopped or the file went away meanwhile.
+bool OpponentTurn::awaitKey(const MessageReader& file, const char* key, const QString& missing) const
+{
+    platform::waitUntil([&] { return !stillWanted(file) || file.text(key, missing) != missing; });
+    return stillWanted(file) && file.text(key, missing) != missing;
+}
+
+void OpponentTurn::refuseFile(const MessageReader& file, const QString& reason) const
+{
+    Logboek(QStringLiteral("refused opponent's file %1 (%2) at ").arg(QFileInfo(file.path()).fileName(), reason));
+    file.remove();
+}
+
+// True while a file of the opponent other than his end of turn still lies in the folder.
+bool OpponentTurn::otherFilesWaiting() const
+{
+    for (Kind kind : {Kind::StopBestand, Kind::VraagBestand, Kind::WorpBestand, Kind::RadioYamboBestand,
+                      Kind::RadioYamboKeuzeBestand, Kind::PersonnelTrekBestand, Kind::PersonnelGebruikBestand,
+                      Kind::PersonnelRuilBestand, Kind::ActieBestand})
+        if (MessageReader(kind).exists())
+            return true;
+    return false;
+}
+
+bool OpponentTurn::stopFile()
+{
+    const MessageReader stop(Kind::StopBestand);
+    if (!stop.exists())
+        return false;
+    // The stop ends the game even when it comes during a wait that lowered SpelActief.
+    const QString failed = QStringLiteral("FAIL");
+    platform::waitUntil([&] { return !stop.exists() || stop.text("STATUS", failed) != failed; });
+    const QString status = stop.text("STATUS", failed);
+    if (status == QStringLiteral("SAVE")) {
+        if (Bewaar_Spel)
+            Bewaar_Spel();
+        else
+            Logboek(QStringLiteral("no saved game is kept on this side at "));
+        MsgBox(QStringLiteral("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."),
+               MsgButtons::Ok, MsgIcon::None, QStringLiteral("Spel wordt later verder gespeeld!"));
+    } else if (status == QStringLiteral("LOSE")) {
+        MsgBox(QStringLiteral("Je tegenstander heeft het spel gestopt en verklaart zichzelf als verliezer en jou als winnaar."),
+               MsgButtons::Ok, MsgIcon::None, QStringLiteral("U heeft gewonnen!!!"));
+        spel_.Gewonnen = true;
+    }
+    stop.remove();
+    guards_.SpelActief = false;
+    return true;
+}
+
+void OpponentTurn::questionFile()
+{
+    const MessageReader vraag(Kind::VraagBestand);
+    if (!vraag.exists() || !awaitKey(vraag, "QUESTION", Missing))
+        return;
+    const qint16 code = vraag.number("QUESTION");
+    if (code < 0) {
+        refuseFile(vraag, QStringLiteral("QUESTION is no number"));
+        return;
+    }
+    // The question goes before any answer is written.
+    vraag.remove();
+    if (Beantwoord_Vraag)
+        Beantwoord_Vraag(code);
+    else
+        Logboek(QStringLiteral("question %1 of the opponent left unanswered at ").arg(code));
+}
+
+bool OpponentTurn::endOfTurnFile()
+{
+    const MessageReader einde(Kind::EindeBeurtBestand);
+    if (!einde.exists() || !awaitKey(einde, "TURN", Missing))
+        return false;
+    const qint16 turn = einde.number("TURN");
+    if (turn < 0) {
+        refuseFile(einde, QStringLiteral("TURN is no number"));
+        return false;
+    }
+    // Another turn's file stays; so does this one while a file of his turn is still there
+    // (one that arrived late would otherwise be lost and the decks would drift).
+    if (turn != spel_.beurt.Beurt || otherFilesWaiting())
+        return false;
+    Logboek(QStringLiteral("opponent's turn ended at "));
+    einde.remove();
+    return true;
+}
+
+void OpponentTurn::diceFile()
+{
+    const MessageReader worp(Kind::WorpBestand);
+    if (!worp.exists())
+        return;
+    ui_.Personnel->hide();
+    if (!awaitKey(worp, "D1", Missing) || !awaitKey(worp, "D2", Missing))
+        return;
+    const qint16 d1 = worp.number("D1");
+    const qint16 d2 = worp.number("D2");
+    if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) {
+        refuseFile(worp, QStringLiteral("dice %1 and %2").arg(worp.text("D1"), worp.text("D2")));
+        return;
+    }
+    spel_.beurt.ExtD1 = d1;
+    spel_.beurt.ExtD2 = d2;
+    Logboek(QStringLiteral("result of opponent rolling dices: %1 and %2 at ").arg(d1).arg(d2));
+    const QString& app = global().AppPath;
+    ui_.Dice_1->loadPicture(app + QStringLiteral("dice%1.gif").arg(d1));
+    ui_.Dice_2->loadPicture(app + QStringLiteral("dice%1.gif").arg(d2));
+    ui_.MiniDice_1->loadPicture(app + QStringLiteral("dice%1.gif").arg(d1));
+    ui_.MiniDice_2->loadPicture(app + QStringLiteral("dice%1.gif").arg(d2));
+    for (Picture* die : {ui_.Dice_1, ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2})
+        die->show();
+    worp.remove();
+}
+
+void OpponentTurn::showRadioYambo(qint16 card, const QString& text)
+{
+    global().BoardMessage.clear();
+    ui_.imgRaYaTekst->loadPicture(global().AppPath + board::KaartBestand(card));
+    ui_.RadioYambo->show();
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information, RadioYamboTitle);
+    ui_.RadioYambo->hide();
+}
+
+void OpponentTurn::radioYamboFile()
+{
+    const MessageReader ryc(Kind::RadioYamboBestand);
+    if (!ryc.exists() || !awaitKey(ryc, "CARD", Missing))
+        return;
+    const qint16 card = ryc.number("CARD");
+    if (!opponent::radioYamboDrawn(spel_.deck, card)) {
+        refuseFile(ryc, QStringLiteral("Radio Yambo card %1").arg(ryc.text("CARD")));
+        return;
+    }
+    spel_.beurt.Card = card;
+    Logboek(QStringLiteral("opponent took compas card number %1 at ").arg(card));
+    opponent::logTopCard(spel_.deck);
+    const QString top = QString::number(spel_.deck.topCard());
+    if (isInfoCard(card)) {
+        global().BoardMessage.clear();
+        ui_.imgRaYaTekst->loadPicture(global().AppPath + board::KaartBestand(card));
+        ui_.RadioYambo->show();
+        LogboekRaw(QStringLiteral("showing radio yambo info") + top);
+        MsgBox(RadioYamboInfo, MsgButtons::Ok, MsgIcon::Information, RadioYamboTitle);
+        ui_.RadioYambo->hide();
+    } else if (!isChoiceCard(card)) {
+        showRadioYambo(card, RadioYamboAutomatic);
+        LogboekRaw(QStringLiteral("executing automatic radio yambo procedure") + top);
+        if (Spiegel_RadioYambo)
+            Spiegel_RadioYambo();
+        else
+            Logboek(QStringLiteral("radio yambo card %1 not mirrored at ").arg(card));
+    }
+    // Deleted only now: the drawer waits until this side has seen the card.
+    ryc.remove();
+}
+
+void OpponentTurn::radioYamboChoiceFile()
+{
+    const MessageReader ray(Kind::RadioYamboKeuzeBestand);
+    if (!ray.exists() || !ray.awaitCompletion([&] { return stillWanted(ray); }))
+        return;
+    const qint16 card = ray.number("CARD");
+    const qint16 veh1 = ray.number("V1");
+    const qint16 veh2 = ray.number("V2");
+    if (!turn::isRadioYambo(card) || !isVehicleChoice(veh1) || !isVehicleChoice(veh2)) {
+        refuseFile(ray, QStringLiteral("card %1 with vehicles %2 and %3").arg(ray.text("CARD"), ray.text("V1"), ray.text("V2")));
+        return;
+    }
+    if (isChoiceCard(card)) {
+        spel_.beurt.Card = card;
+        showRadioYambo(card, RadioYamboAutomatic);
+        const QString top = QString::number(spel_.deck.topCard());
+        LogboekRaw(QStringLiteral("executing specific radio yambo procedure") + top);
+        LogboekRaw(QStringLiteral("executing radio yambo mirror procedure") + top);
+        if (Spiegel_RadioYambo_Keuze)
+            Spiegel_RadioYambo_Keuze(veh1, veh2);
+        else
+            Logboek(QStringLiteral("radio yambo card %1 not mirrored at ").arg(card));
+    }
+    ray.remove();
+}
+
+void OpponentTurn::personnelDrawFile()
+{
+    const MessageReader pna(Kind::PersonnelTrekBestand);
+    if (!pna.exists() || !awaitKey(pna, "CARD", Missing))
+        return;
+    const qint16 card = pna.number("CARD");
+    if (!opponent::personnelDrawn(spel_.deck, spel_.Ext, card)) {
+        refuseFile(pna, QStringLiteral("Personnel card %1 for a hand of %2").arg(pna.text("CARD")).arg(spel_.deck.CardCnt(spel_.Ext)));
+        return;
+    }
+    Logboek(QStringLiteral("opponent took compas card number %1 at ").arg(card));
+    opponent::logTopCard(spel_.deck);
+    pna.remove();
+}
+
+void OpponentTurn::personnelPlayFile()
+{
+    const MessageReader pnu(Kind::PersonnelGebruikBestand);
+    if (!pnu.exists() || !pnu.awaitCompletion([&] { return stillWanted(pnu); }))
+        return;
+    const qint16 code = pnu.number("CARD");
+    const qint16 veh = pnu.number("V1");
+    const qint16 vak = pnu.number("V2");
+    const bool vehOk = veh == -1 || isVehicleChoice(veh);
+    const bool vakOk = vak >= -1 && vak <= board::GeenVak;
+    if (!turn::isPersonnel(code + 20) || !vehOk || !vakOk) {
+        refuseFile(pnu, QStringLiteral("Personnel card %1 at %2 and %3").arg(pnu.text("CARD"), pnu.text("V1"), pnu.text("V2")));
+        return;
+    }
+    spel_.beurt.Card = code;
+    spel_.PersVeh = veh;
+    spel_.PersVak = vak;
+    Logboek(QStringLiteral("before rolling the dices, the opponent uses personnel card number %1 at ").arg(code));
+    global().BoardMessage =
+        Format_Board_Message(QStringLiteral("de tegenspeler gebruikt voor zijn beurt eerst de personnel kaart die u nu te zien krijgt"));
+    ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(code + 20));
+    ui_.Personnel->show();
+    // Deleted before the mirror runs, which may write this side's answer.
+    pnu.remove();
+    if (Spiegel_Personnel_Kaart)
+        Spiegel_Personnel_Kaart();
+    else
+        Logboek(QStringLiteral("personnel card %1 not mirrored at ").arg(code));
+    ui_.Personnel->hide();
+}
+
+void OpponentTurn::personnelExchangeFile()
+{
+    const MessageReader pnc(Kind::PersonnelRuilBestand);
+    if (!pnc.exists() || !awaitKey(pnc, "CARDIND", Missing) || !awaitKey(pnc, "CARDIN", Missing))
+        return;
+    const qint16 cardInd = pnc.number("CARDIND");
+    const qint16 cardIn = pnc.number("CARDIN");
+    const turn::KompasKaart dumped = opponent::personnelExchanged(spel_.deck, spel_.Ext, cardInd, cardIn);
+    if (dumped == 0) {
+        refuseFile(pnc, QStringLiteral("exchange %1 of card %2").arg(pnc.text("CARDIND"), pnc.text("CARDIN")));
+        return;
+    }
+    spel_.beurt.Card = cardIn;
+    Logboek(QStringLiteral("opponent dumped card number %1 at ").arg(dumped));
+    opponent::logTopCard(spel_.deck);
+    pnc.remove();
+}
+
+bool OpponentTurn::actionFile()
+{
+    const MessageReader act(Kind::ActieBestand);
+    if (!act.exists())
+        return false;
+    return replay.Speel_Actie_Na(act, [&] { return stillWanted(act); });
+}

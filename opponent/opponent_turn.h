@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/guards.h"
+#include "opponent/replay.h"
+#include "turn/spel.h"
+
+#include <QString>
+#include <functional>
+
+struct Controls;
+namespace message_file { class MessageReader; }
+
+// The opponent's turn on the waiting side: Beurt_Tegenspeler follows his turn through the
+// message files he writes into the shared folder, one pass after the other, until his turn
+// ends, he stops the game or the game stops being active. Every value read is checked before
+// use; a file that fails the checks is logged and deleted, and the turn goes on.
+class OpponentTurn {
+public:
+    OpponentTurn(Controls& ui, Guards& guards, turn::Spel& spel, turn::PiecePictures& pictures)
+        : replay(ui, spel, pictures), ui_(ui), guards_(guards), spel_(spel)
+    {
+    }
+
+    // Runs the opponent's turn. Returns after his end-of-turn file for this turn (Beurt), after
+    // his stop file (SpelActief is then False), or after a pass in which SpelActief fell.
+    void Beurt_Tegenspeler();
+
+    // What the loop hands on to the other parts of the game; each is called when set, and a
+    // file whose part is not there yet is logged and deleted.
+    // The opponent's question (.ask), already deleted: its QUESTION code.
+    std::function<void(qint16 vraag)> Beantwoord_Vraag;
+    // The opponent stopped to play on later: this side saves the game too.
+    std::function<void()> Bewaar_Spel;
+    // An automatic Radio Yambo card the opponent drew; its number is in spel.beurt.Card.
+    std::function<void()> Spiegel_RadioYambo;
+    // A Radio Yambo card with the drawer's choice (spel.beurt.Card) and the vehicles he chose.
+    std::function<void(qint16 veh1, qint16 veh2)> Spiegel_RadioYambo_Keuze;
+    // A Personnel card the opponent played: its code in spel.beurt.Card, his targets in
+    // spel.PersVeh and spel.PersVak.
+    std::function<void()> Spiegel_Personnel_Kaart;
+
+    ActionReplay replay;
+
+    // The blocking pause between two passes, in game milliseconds.
+    double passPauseMs = 50;
+
+private:
+    bool stillWanted(const message_file::MessageReader& file) const;
+    bool awaitKey(const message_file::MessageReader& file, const char* key, const QString& missing) const;
+    void refuseFile(const message_file::MessageReader& file, const QString& reason) const;
+    bool otherFilesWaiting() const;
+
+    bool stopFile();
+    void questionFile();
+    bool endOfTurnFile();
+    void diceFile();
+    void radioYamboFile();
+    void radioYamboChoiceFile();
+    void personnelDrawFile();
+    void personnelPlayFile();
+    void personnelExchangeFile();
+    bool actionFile();
+
+    void showRadioYambo(qint16 card, const QString& text);
+
+    Controls& ui_;
+    Guards& guards_;
+    turn::Spel& spel_;
+};

@@ -1,0 +1,245 @@
+#include "opponent/replay.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "base/message_board.h"
+#include "board/board_geometry.h"
+#include "board/mirror.h"
+#include "messages/message_file.h"
+#include "platform/wait.h"
+#include "turn/mines.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
+
+#include <QFrame>
+
+using namespace board;
+using opponent::OpponentAction;
+
+namespace {
+
+// The separator line that opens the log of each replayed action.
+constexpr int ActionSeparator = 56;
+
+QString numberText(int n) { return QString::number(n); }
+
+} // namespace
+
+bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const std::function<bool()>& stillWanted)
+{
+    // Clear the board: the previous action's sentence stops as soon as a new action comes.
+    global().BoardMessage.clear();
+
+    // Wait for the complete file: VEHTAG is written last.
+    if (!file.awaitCompletion(stillWanted))
+        return false;
+    OpponentAction a = opponent::readOpponentAction(file);
+    LogboekSeparator(ActionSeparator);
+    Logboek(QStringLiteral("opponent takes action with following details at "));
+
+    // Every number is checked before it indexes anything, the picture name before it names a
+    // file, and the action is tried on a copy of the game before it touches the board.
+    if (const QString problem = opponent::rangeProblem(a); !problem.isEmpty()) {
+        refuse(file, problem);
+        return true;
+    }
+    const Leger lok = spel_.Lok;
+    const Leger ext = spel_.Ext;
+    const QString tag = opponent::checkedTag(spel_.state, ext, a);
+    if (tag != a.VEHTAG) {
+        Logboek(QStringLiteral("opponent's picture name \"%1\" is not one of vehicle %2; \"%3\" is used at ")
+                    .arg(a.VEHTAG.left(40))
+                    .arg(a.VEH)
+                    .arg(tag));
+        a.VEHTAG = tag;
+    }
+    if (const QString problem = opponent::actionProblem(spel_.state, lok, ext, a); !problem.isEmpty()) {
+        refuse(file, problem);
+        return true;
+    }
+
+    // The action fields keep the last replayed action.
+    turn::TurnFields& beurt = spel_.beurt;
+    beurt.Veh1 = a.VEH;
+    beurt.Act1 = a.ACT;
+    beurt.From1 = a.FROM;
+    beurt.To1 = a.TO;
+    beurt.Card = a.DICE;
+    beurt.Direct = a.DIRECT;
+
+    // A shot at this side's jeep that the safe-conduct annulled: nothing to replay.
+    if (a.ACT == turn::Onderschept) {
+        file.remove();
+        annulledShot(a);
+        return true;
+    }
+
+    QString sentence = QStringLiteral("uw tegenstander gebruikt ") + frameUsedDie(a.DICE);
+    ui_.DiceKader->show();
+
+    // The load taken aboard on leaving the camp or the island, before the frames.
+    const std::optional<QString> kindLine = opponent::applyDeparture(spel_.state, pictures_, ext, a);
+    logDeparture(a, kindLine);
+
+    frameOnPicture(ui_.Kader, ui_.Voertuig(ext).at(a.VEH));
+    sentence += frameTarget(a);
+    if (a.ACT == turn::Schieten)
+        beurt.Veh2 = opponent::shotTarget(spel_.state, lok, a);
+
+    // Show and pause; the opponent goes on as soon as his file is gone.
+    ui_.Kader->show();
+    ui_.Kader2->show();
+    file.remove();
+    global().BoardMessage = Format_Board_Message(sentence);
+    platform::Wait(pauseMs);
+
+    // Hide and apply.
+    ui_.DiceKader->hide();
+    ui_.Kader->hide();
+    ui_.Kader2->hide();
+    hideUsedDice(a.DICE);
+    opponent::applyAction(spel_.state, pictures_, lok, ext, a);
+    return true;
+}
+
+void ActionReplay::refuse(const message_file::MessageReader& file, const QString& reason)
+{
+    Logboek(QStringLiteral("refused opponent's action (%1) at ").arg(reason));
+    file.remove();
+    global().BoardMessage = Format_Board_Message(QStringLiteral("de actie van uw tegenstander kon niet gevolgd worden"));
+}
+
+void ActionReplay::annulledShot(const OpponentAction& a)
+{
+    switch (a.DICE) {
+    case turn::Dobbelsteen1:
+        LogboekRaw(QStringLiteral("uses dice 1 to shoot at your jeep, but was annuled with your card"));
+        break;
+    case turn::Dobbelsteen2:
+        LogboekRaw(QStringLiteral("uses dice 2 to shoot at your jeep, but was annuled with your card"));
+        break;
+    default:
+        LogboekRaw(QStringLiteral("uses both dices to shoot at your jeep, but was annuled with your card"));
+        break;
+    }
+    hideUsedDice(a.DICE);
+}
+
+QString ActionReplay::frameUsedDie(qint16 dice)
+{
+    struct UsedDie {
+        const char* log;
+        Picture* picture;
+        const char* sentence;
+    };
+    const UsedDie dies[] = {
+        {"uses dice 1", ui_.Dice_1, "dobbelsteen 1, "},
+        {"uses dice 2", ui_.Dice_2, "dobbelsteen 2, "},
+        {"uses both dices", ui_.Dices, "beide dobbelstenen, "},
+    };
+    const UsedDie& die = dies[dice - turn::Dobbelsteen1];
+    LogboekRaw(QString::fromLatin1(die.log));
+    const twips::Rect kader = twips::geometry(ui_.DiceKader);
+    twips::move(ui_.DiceKader, twips::geometry(die.picture).left, kader.top);
+    return QString::fromLatin1(die.sentence);
+}
+
+void ActionReplay::logDeparture(const OpponentAction& a, const std::optional<QString>& kindLine)
+{
+    if (kindLine) {
+        LogboekRaw(*kindLine);
+        if (a.FROM == armySquares(spel_.Ext).camp)
+            LogboekRaw(QStringLiteral("from main camp"));
+        return;
+    }
+    LogboekRaw(a.ACT == turn::Schieten ? QStringLiteral("shoots with vehicle") : QStringLiteral("moves vehicle"));
+    LogboekRaw(QStringLiteral("from ") + numberText(a.FROM));
+}
+
+QString ActionReplay::frameTarget(const OpponentAction& a)
+{
+    const Leger ext = spel_.Ext;
+    const ArmySquares& his = armySquares(ext);
+    if (a.TO == his.camp) {
+        LogboekRaw(QStringLiteral("to main camp"));
+        // The jeep has no camp place: the blue frame stays where it last stood.
+        if (a.VEH != Jeep)
+            frameFromTable(ui_.Kader2, campPlace(ext, a.VEH), HorizontalPiece);
+        return {};
+    }
+    if (a.TO == his.hq) {
+        LogboekRaw(QStringLiteral("to HQ"));
+        // The last free slot, as the slots are looked at from 0 to 2.
+        for (int k = 0; k < HqSlotCount; ++k)
+            if (spel_.state.HQVrij(ext, k))
+                frameFromTable(ui_.Kader2, hqPlace(ext, k), HorizontalPiece);
+        return {};
+    }
+    if (a.TO == his.island)
+        LogboekRaw(QStringLiteral("to prison"));
+    else if (a.ACT == turn::Schieten)
+        LogboekRaw(QStringLiteral("to vehicle at ") + numberText(a.TO));
+    else
+        LogboekRaw(QStringLiteral("to ") + numberText(a.TO));
+
+    switch (a.ACT) {
+    case turn::Verplaatsen:
+        frameOnSquare(ui_.Kader2, a.TO);
+        return QStringLiteral("en verplaatst het rood gemerkt voertuig naar het blauw gemerkt vakje");
+    case turn::Schieten: {
+        const qint16 target = opponent::shotTarget(spel_.state, spel_.Lok, a);
+        frameOnPicture(ui_.Kader2, ui_.Voertuig(spel_.Lok).at(target));
+        return QStringLiteral("en schiet met het rood gemerkt voertuig op jouw blauw gemerkt voertuig");
+    }
+    case turn::MijnAfzetten:
+        frameOnSquare(ui_.Kader2, a.TO);
+        LogboekRaw(QStringLiteral("leaves mine at ") + numberText(a.FROM));
+        return QStringLiteral("en verplaatst het rood gemerkt voertuig, de mijn op dat vakje achterlatend, naar het blauw gemerkt vakje");
+    case turn::MijnOpnemen: {
+        const Leger owner = isRoadSquare(a.TO) && spel_.state.Bezetting(a.TO) == Mijn1 ? Geregeld : Rebellen;
+        const int i = turn::findMine(spel_.state.mijnen(owner), a.TO);
+        if (i >= 0)
+            frameOnPicture(ui_.Kader2, (owner == Geregeld ? ui_.Mijn_1 : ui_.Mijn_2).at(i));
+        LogboekRaw(QStringLiteral("to pick up mine"));
+        return QStringLiteral("en verplaatst het rood gemerkt voertuig naar het blauw gemerkt vakje om aldaar de aanwezige mijn op te pikken");
+    }
+    case turn::VlagOpladen:
+        frameOnSquare(ui_.Kader2, a.TO);
+        LogboekRaw(QStringLiteral("loads flag"));
+        return QStringLiteral("en verplaatst het rood gemerkt voertuig naar het blauw gemerkt vakje en neemt een vlag aan boord");
+    default:
+        return {};
+    }
+}
+
+void ActionReplay::hideUsedDice(qint16 dice)
+{
+    if (dice == turn::Dobbelsteen1 || dice == turn::BeideDobbelstenen)
+        ui_.Dice_1->hide();
+    if (dice == turn::Dobbelsteen2 || dice == turn::BeideDobbelstenen)
+        ui_.Dice_2->hide();
+    ui_.MiniDice_1->hide();
+    ui_.MiniDice_2->hide();
+}
+
+void ActionReplay::frameOnPicture(QFrame* frame, const QWidget* picture)
+{
+    const twips::Rect r = twips::geometry(picture);
+    twips::place(frame, r.left, r.top, r.width, r.height);
+}
+
+void ActionReplay::frameFromTable(QFrame* frame, Point at, Size size)
+{
+    const Point p = placeInView(spel_.state.ZichtLeger, at, size);
+    twips::place(frame, p.x, p.y, size.width, size.height);
+}
+
+void ActionReplay::frameOnSquare(QFrame* frame, Vak square)
+{
+    // A square where a vehicle only stands upright has no horizontal place.
+    const bool upright = VakX(square, ColumnHorizontal) == -1;
+    const int column = upright ? ColumnVertical : ColumnHorizontal;
+    frameFromTable(frame, Point{double(VakX(square, column)), double(VakY(square, column))},
+                   upright ? VerticalPiece : HorizontalPiece);
+}

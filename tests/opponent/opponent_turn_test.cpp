@@ -1,0 +1,302 @@
+#include "opponent/opponent_turn.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "board/board_geometry.h"
+#include "board/board_views.h"
+#include "board/invariants.h"
+#include "board/window_layout.h"
+#include "platform/dialogs.h"
+#include "tests/support/anna_against_bob.h"
+#include "tests/support/fake_opponent.h"
+#include "turn/move_pictures.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QTimer>
+
+using namespace board;
+using message_kinds::Kind;
+
+namespace {
+
+using Keys = FakeOpponent::Keys;
+
+struct Message {
+    Kind kind;
+    Keys keys;
+};
+
+// Anna's window follows Bob's turn: Bob (army 2) has his tank on 41 with three companies, Anna
+// (army 1) her kanon 1 on 40 with two. The replay's pause is short.
+class OpponentTurnTest : public AnnaAgainstBob {
+protected:
+    void SetUp() override
+    {
+        AnnaAgainstBob::SetUp();
+        ASSERT_TRUE(logFolder.isValid());
+        logboek::open(logFolder.filePath(QStringLiteral("test.log")));
+        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
+        createControls(&window, ui);
+        window_layout::applyDesign(ui);
+        twips::place(ui.Speelveld, 0, 0, 25300, 13210);
+        window_layout::Init_Speelveld(ui, spel.state);
+        arrange(Rebellen, 0, 41, West, 3);
+        arrange(Geregeld, 1, 40, Oost, 2);
+        board_view::Toon_Speelveld_Groen(ui, spel.state);
+        ASSERT_TRUE(checkInvariants(spel.state).isEmpty());
+        for (int i = 1; i <= 32; ++i)
+            spel.deck.Stack(i) = qint16(i);
+        spel.deck.StackPoint = 32;
+        spel.beurt.Beurt = 2;
+        guards.SpelActief = true;
+        opponentTurn.replay.pauseMs = 300;
+        opponentTurn.passPauseMs = 10;
+        platform::setMsgAnswerer([this](const QString& title, const QString&) {
+            boxes << title;
+            return platform::MsgResult::Ok;
+        });
+    }
+
+    void TearDown() override
+    {
+        platform::setMsgAnswerer({});
+        logboek::close();
+    }
+
+    void arrange(Leger a, int v, Vak sq, Richting dir, int companies)
+    {
+        spel.state.KompKmp(a) -= qint16(companies);
+        spel.state.CmpVeh(a, v) = qint16(companies);
+        spel.state.VehPos(a, v) = sq;
+        spel.state.DirVeh(a, v) = dir;
+        spel.state.Tag(a, v) = Maak_Voertuig_Tag(qint16(v), a, qint16(companies), 0, dir);
+    }
+
+    // Bob writes his messages one after the other, each when Anna has deleted the one before,
+    // as his copy does; `consumed` records the order in which Anna deleted them.
+    void script(QList<Message> messages)
+    {
+        queue = std::move(messages);
+        sendNext();
+        QObject::connect(&writer, &QTimer::timeout, [this] {
+            if (!current || !bob.consumedByLocal(*current))
+                return;
+            consumed << *current;
+            current.reset();
+            sendNext();
+        });
+        writer.start(10);
+    }
+
+    // Runs Bob's turn on Anna's side; false when it had not ended after ten seconds.
+    bool runTurn()
+    {
+        bool late = false;
+        QTimer::singleShot(10000, [&] {
+            late = true;
+            guards.SpelActief = false;
+        });
+        opponentTurn.Beurt_Tegenspeler();
+        writer.stop();
+        return !late;
+    }
+
+    QString log() const
+    {
+        QFile f(logFolder.filePath(QStringLiteral("test.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir logFolder;
+    QWidget window;
+    Controls ui;
+    turn::Spel spel;
+    MovePictures pictures{ui, spel.state};
+    OpponentTurn opponentTurn{ui, guards, spel, pictures};
+    FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
+    QStringList boxes;
+
+    QTimer writer;
+    QList<Message> queue;
+    std::optional<Kind> current;
+    QList<Kind> consumed;
+
+private:
+    void sendNext()
+    {
+        if (queue.isEmpty())
+            return;
+        const Message m = queue.takeFirst();
+        ASSERT_TRUE(bob.send(m.kind, m.keys));
+        current = m.kind;
+    }
+};
+
+// A road square next to nothing of the arranged pieces where a piece facing w has a place.
+Vak freeSquareFacingWest()
+{
+    for (Vak s = 42; s <= BordVakMax; ++s)
+        if (hasPiecePlace(s, West) && s != Reserve1)
+            return s;
+    return -1;
+}
+
+Keys actionKeys(int dice, int veh, int act, int from, int to, const QString& tag)
+{
+    return {{"DIRECT", "3"}, {"DICE", QString::number(dice)}, {"VEH", QString::number(veh)},
+            {"ACT", QString::number(act)}, {"FROM", QString::number(from)}, {"TO", QString::number(to)},
+            {"VEHTAG", tag}};
+}
+
+twips::Rect tableRect(Vak sq)
+{
+    return {double(VakX(sq, ColumnHorizontal)), double(VakY(sq, ColumnHorizontal)), HorizontalPiece.width,
+            HorizontalPiece.height};
+}
+
+} // namespace
+
+TEST_F(OpponentTurnTest, HisDiceAMoveAndAShotEndWithTheBoardHeHas)
+{
+    const Vak to = freeSquareFacingWest();
+    ASSERT_GT(to, 0);
+    const twips::Rect kanon = twips::geometry(ui.Voertuig_1[1]);
+    // What the frames showed while the actions were shown.
+    QList<std::pair<twips::Rect, twips::Rect>> shown;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (ui.Kader->isVisibleTo(&window)) {
+            const auto frames = std::pair{twips::geometry(ui.Kader), twips::geometry(ui.Kader2)};
+            if (shown.isEmpty() || shown.last() != frames)
+                shown << frames;
+        }
+    });
+    sampler.start(20);
+
+    script({{Kind::WorpBestand, {{"D1", "2"}, {"D2", "3"}}},
+            {Kind::ActieBestand, actionKeys(1, 0, 1, 41, to, "tank_2_3_w")},
+            {Kind::ActieBestand, actionKeys(2, 0, 2, to, 40, "tank_2_3_w")},
+            {Kind::EindeBeurtBestand, {{"TURN", "2"}}}});
+    ASSERT_TRUE(runTurn());
+
+    EXPECT_EQ(consumed, (QList<Kind>{Kind::WorpBestand, Kind::ActieBestand, Kind::ActieBestand}));
+    EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
+    EXPECT_EQ(spel.beurt.ExtD1, 2);
+    EXPECT_EQ(spel.beurt.ExtD2, 3);
+    const GameState& s = spel.state;
+    EXPECT_EQ(s.VehPos(Rebellen, 0), to);
+    EXPECT_EQ(s.Tag(Rebellen, 0), "tank_2_3_w");
+    EXPECT_EQ(s.Bezetting(to), occupantCode(Rebellen, 0));
+    EXPECT_EQ(s.CmpVeh(Geregeld, 1), 1) << "the kanon lost a company to the shot";
+    EXPECT_EQ(s.KompPrs(Geregeld), 1);
+    EXPECT_TRUE(checkInvariants(s).isEmpty());
+
+    // Red on his tank, blue on the square; then red on his tank there, blue on the kanon.
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].second, tableRect(to));
+    EXPECT_EQ(shown[1].first, tableRect(to));
+    EXPECT_EQ(shown[1].second, kanon);
+    EXPECT_FALSE(ui.Kader->isVisibleTo(&window));
+    EXPECT_FALSE(ui.Kader2->isVisibleTo(&window));
+    EXPECT_FALSE(ui.DiceKader->isVisibleTo(&window));
+    EXPECT_TRUE(log().contains(QStringLiteral("result of opponent rolling dices: 2 and 3 at ")));
+    EXPECT_TRUE(log().contains(QStringLiteral("uses dice 2\r\nshoots with vehicle\r\nfrom %1\r\nto vehicle at 40\r\n").arg(to)));
+}
+
+TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoesOn)
+{
+    const struct {
+        Kind kind;
+        Keys keys;
+        const char* logged;
+        bool boardKept;
+    } cases[] = {
+        {Kind::ActieBestand, actionKeys(1, 99, 1, 41, 42, "tank_2_3_w"), "refused opponent's action (VEH 99", true},
+        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 500, "tank_2_3_w"), "refused opponent's action (TO 500", true},
+        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 42, "../../x"), "\"tank_2_3_w\" is used", false},
+        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, HQ2 + 10, "tank_2_3_w"), "refused opponent's action", true},
+        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 40, "tank_2_3_w"), "refused opponent's action", true},
+        {Kind::PersonnelTrekBestand, {{"CARD", "40"}}, "refused opponent's file bob.pna", true},
+        {Kind::WorpBestand, {{"D1", "abc"}, {"D2", "4"}}, "refused opponent's file bob.wrp", true},
+        {Kind::ActieBestand, {{"VEH", "tank"}, {"VEHTAG", "tank_2_3_w"}}, "refused opponent's action (VEH -1", true},
+    };
+    for (const auto& c : cases) {
+        const GameState before = spel.state;
+        const turn::Deck deck = spel.deck;
+        ASSERT_TRUE(bob.send(c.kind, c.keys));
+        ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+        guards.SpelActief = true;
+        ASSERT_TRUE(runTurn()) << c.logged;
+        EXPECT_TRUE(bob.consumedByLocal(c.kind)) << c.logged;
+        EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand)) << c.logged;
+        EXPECT_TRUE(log().contains(QString::fromUtf8(c.logged))) << c.logged;
+        if (c.boardKept) {
+            EXPECT_EQ(spel.state, before) << c.logged;
+        }
+        EXPECT_EQ(spel.deck, deck) << c.logged;
+        EXPECT_TRUE(checkInvariants(spel.state).isEmpty()) << c.logged;
+        spel.state = before;
+    }
+}
+
+TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)
+{
+    ASSERT_TRUE(bob.send(Kind::ActieBestand, actionKeys(1, 0, 2, 41, 44, "tank_2_3_w")));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+    EXPECT_TRUE(global().BoardMessage.contains(QStringLiteral("G E V O L G D")));
+}
+
+TEST_F(OpponentTurnTest, HisStopEndsTheGameWithItsMessage)
+{
+    const struct {
+        const char* status;
+        const char* title;  // none for another status
+        bool won;
+        bool saved;
+    } cases[] = {
+        {"LOSE", "U heeft gewonnen!!!", true, false},
+        {"SAVE", "Spel wordt later verder gespeeld!", false, true},
+        {"QUIT", nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        bool saved = false;
+        opponentTurn.Bewaar_Spel = [&] { saved = true; };
+        spel.Gewonnen = false;
+        boxes.clear();
+        guards.SpelActief = true;
+        ASSERT_TRUE(bob.send(Kind::StopBestand, {{"STATUS", c.status}}));
+        ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+        ASSERT_TRUE(runTurn());
+        EXPECT_FALSE(guards.SpelActief) << c.status;
+        EXPECT_EQ(spel.Gewonnen, c.won) << c.status;
+        EXPECT_EQ(saved, c.saved) << c.status;
+        EXPECT_EQ(boxes, c.title ? QStringList{QString::fromUtf8(c.title)} : QStringList{}) << c.status;
+        EXPECT_TRUE(bob.consumedByLocal(Kind::StopBestand));
+        EXPECT_FALSE(bob.consumedByLocal(Kind::EindeBeurtBestand)) << "the end of turn is not looked at";
+        QFile::remove(bob.ownFile(Kind::EindeBeurtBestand));
+    }
+}
+
+TEST_F(OpponentTurnTest, HisTurnEndsOnlyAfterTheCardHeDrewBeforeIt)
+{
+    // A stale end of turn stays; the draw and the real end of turn arrive together.
+    ASSERT_TRUE(bob.send(Kind::PersonnelTrekBestand, {{"CARD", "32"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+    EXPECT_TRUE(bob.consumedByLocal(Kind::PersonnelTrekBestand));
+    EXPECT_EQ(spel.deck.CardCrd(Rebellen, 1), 32);
+    EXPECT_EQ(spel.deck.StackPoint, 31);
+
+    spel.beurt.Beurt = 4;
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    QTimer::singleShot(300, [&] { bob.send(Kind::RadioYamboBestand, {{"CARD", "5"}}); });
+    QTimer::singleShot(600, [&] { QFile::remove(bob.ownFile(Kind::EindeBeurtBestand)); bob.send(Kind::EindeBeurtBestand, {{"TURN", "4"}}); });
+    ASSERT_TRUE(runTurn());
+    EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboBestand)) << "a stale end of turn does not stop the later files";
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Tegenspeler trok Radio Yambo kaart")});
+}
