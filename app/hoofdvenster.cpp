@@ -48,7 +48,7 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     players.setUp();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdStart, &QPushButton::clicked, this, [this] { gameButtons.cmdStart_Click(); });
-    sequence.idleReset = [this] { cmdStop_Click(); };
+    wireGame();
     connect(ui.cmdSluiten, &QPushButton::clicked, this, &Hoofdvenster::cmdSluiten_Click);
     connect(ui.cmdRules, &QPushButton::clicked, this, [this] { cmdRules_Click(sound, this); });
     connect(ui.Cmd_HowTo, &QPushButton::clicked, this, [this] { Cmd_HowTo_Click(sound, this); });

@@ -67,6 +67,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Hands each part of the game the routines of the other parts it calls.
+    void wireGame();
     void Init_Speelveld();
     void Init_ExternUsers();
     void enforceScreenSize();

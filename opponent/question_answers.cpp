@@ -1,7 +1,6 @@
 #include "opponent/question_answers.h"
 
 #include "base/logboek.h"
-#include "messages/message_file.h"
 #include "platform/dialogs.h"
 #include "turn/jeep_island.h"
 
@@ -65,16 +64,9 @@ void vrijgeleideAanvaard(turn::Spel& spel, turn::PiecePictures& pictures)
 
 } // namespace
 
-void Beantwoord_Vraag(turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures,
+void Beantwoord_Vraag(turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures, qint16 code,
                       const HinderlaagVraag& hinderlaag)
 {
-    // Read the question and delete its file before acting on it.
-    const message_file::MessageReader vraagBestand(message_kinds::Kind::VraagBestand);
-    if (!vraagBestand.awaitCompletion([&] { return guards.SpelActief && vraagBestand.exists(); }))
-        return;
-    const qint16 code = vraagBestand.number("QUESTION");
-    vraagBestand.remove();
-
     const std::optional<Vraag> vraag = turn::vraagFromNumber(code);
     if (!vraag) {
         Logboek(QStringLiteral("question %1 of the opponent is unknown, file deleted at ").arg(code));

@@ -25,7 +25,8 @@ using HinderlaagVraag = std::function<void(turn::Vraag)>;
 // deck, anything else answers 1. Question 2: the opponent's card 24 voided the safe-conduct;
 // his 24 goes under the deck. Question 3: the safe-conduct stands; the jeep goes back to its
 // island with its passengers to the camp. A code outside 1..6 is logged, the file deleted.
-void Beantwoord_Vraag(turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures,
+// `code` is the QUESTION of the file, which the opponent's-turn loop has read and deleted.
+void Beantwoord_Vraag(turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures, qint16 code,
                       const HinderlaagVraag& hinderlaag = {});
 
 } // namespace opponent

@@ -1,4 +1,5 @@
 #include "opponent/question_answers.h"
+#include "tests/support/question_file.h"
 
 #include "board/board_geometry.h"
 #include "tests/turn/jeep_exchange_fixture.h"
@@ -25,7 +26,7 @@ protected:
     void ask(const char* question)
     {
         put("bob.ask", QByteArray("[GENERAL]\r\nQUESTION=") + question + "\r\n");
-        opponent::Beantwoord_Vraag(anna.spel, anna.guards, anna.pictures, hinderlaag);
+        answerQuestionFile(anna.spel, anna.guards, anna.pictures, hinderlaag);
     }
 
     opponent::HinderlaagVraag hinderlaag;

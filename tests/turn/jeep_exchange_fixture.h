@@ -1,6 +1,7 @@
 #pragma once
 
 #include "opponent/question_answers.h"
+#include "tests/support/question_file.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
@@ -94,7 +95,7 @@ protected:
         bobBusy = true;
         noteFolder();
         if (platform::File_Exists(file("anna.ask"))) {
-            asBob([this] { opponent::Beantwoord_Vraag(bob.spel, bob.guards, bob.pictures); });
+            asBob([this] { answerQuestionFile(bob.spel, bob.guards, bob.pictures); });
             noteFolder();
         }
         bobBusy = false;
