@@ -5,6 +5,7 @@
 #include "app/help_pages.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
+#include "cards/played_cards.h"
 #include "widgets/message_board_view.h"
 #include "messages/message_kinds.h"
 #include "widgets/picture.h"
@@ -52,6 +53,26 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setUpMessageBoard(*ui.msgBoard);
     connect(ui.msgBoard, &ClickLabel::clicked, this, [] { msgBoard_Click(); });
     connect(ui.Scroll_Timer, &QTimer::timeout, this, [this] { Timer_Scroll(*ui.msgBoard, sound); });
+    connectTurn();
+}
+
+void Hoofdvenster::connectTurn()
+{
+    connect(ui.cmdGooi, &QPushButton::clicked, this, [this] { dicePanel.cmdGooi_Click(); });
+    connect(ui.cmdEindeBeurt, &QPushButton::clicked, this, [this] { dicePanel.cmdEindeBeurt_Click(); });
+    connect(ui.Dice_1, &Picture::doubleClicked, this, [this] { dicePanel.Dice_1_DblClick(); });
+    connect(ui.Dice_2, &Picture::doubleClicked, this, [this] { dicePanel.Dice_2_DblClick(); });
+    connect(ui.Dices, &Picture::doubleClicked, this, [this] { dicePanel.Dices_DblClick(); });
+    connect(ui.KK1, &Picture::clicked, this, [this] { cardPanel.KK1_Click(); });
+    connect(ui.KK2, &Picture::clicked, this, [this] { cardPanel.KK2_Click(); });
+    connect(ui.KK3, &Picture::clicked, this, [this] { cardPanel.KK3_Click(); });
+    connect(ui.cmdKompasSluit, &QPushButton::clicked, this, [this] { cardPanel.cmdKompasSluit_Click(); });
+    connect(ui.cmdKompasGebruik, &QPushButton::clicked, this, [this] { cardPanel.cmdKompasGebruik_Click(); });
+
+    // The turn reaches the cards through hooks: the cards sit above the turn.
+    localTurn.Gebruik_Personnel_Kaart = [this] { Gebruik_Personnel_Kaart(ui, spel, guards); };
+    localTurn.draws.Toon_RadioYambo_Kaart = [this] { Toon_RadioYambo_Kaart(ui, spel); };
+    localTurn.draws.KK3_Click = [this] { cardPanel.KK3_Click(); };
 }
 
 Hoofdvenster::~Hoofdvenster() = default;

@@ -4,6 +4,9 @@
 #include "widgets/sound.h"
 #include "link/player_link.h"
 #include "turn/spel.h"
+#include "turn/dice_panel.h"
+#include "turn/local_turn.h"
+#include "cards/card_panel.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -38,6 +41,10 @@ public:
     PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
     // The one game of this window.
     turn::Spel spel;
+    // The own turn: the dice and turn buttons, the card panel and the turn machine.
+    DicePanel dicePanel{ui, spel, sound};
+    CardPanel cardPanel{ui, spel};
+    LocalTurn localTurn{ui, spel, guards, dicePanel};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
@@ -50,6 +57,7 @@ protected:
 private:
     void Init_Speelveld();
     void Init_ExternUsers();
+    void connectTurn();
     void enforceScreenSize();
     void centreOnScreen();
     const QScreen* currentScreen() const;
