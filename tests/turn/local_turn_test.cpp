@@ -352,3 +352,42 @@ TEST_F(TurnWindow, EindeBeurtEndsTheTurnOnlyWhereItMayAndDrawsEarnedCardsAfterTh
         EXPECT_EQ(beurt().BeurtStatus, c.to) << beurtFaseNumber(c.from);
     }
 }
+
+// The hint of the vehicle choice announces the six rule; without fuel it says so whatever the dice.
+TEST_F(TurnWindow, TheVehicleChoiceHintAnnouncesTheSixRule)
+{
+    window->spel.state.KompKmp(Geregeld) = 4;
+    window->spel.state.HQAantal(Geregeld) = 1;
+    const struct {
+        BeurtFase state;
+        qint16 d1, d2, fuel;
+        const char* words;
+    } cases[] = {
+        {BeideStenen, 3, 3, 0, "misschien wel verder"},
+        {BeideStenen, 4, 2, 0, "misschien wel verder"},
+        {BeideStenen, 6, 5, 0, "misschien wel verder"},
+        {BeideStenen, 5, 5, 0, "deze hebben de waarde 10. duid een eigen voertuig aan om te verplaatsen, of om mee te "
+                               "schieten, door daarop te dubbelklikken. u kan geen voertuig"},
+        {Steen1Eerst, 6, 1, 0, "deze heeft de waarde 6. duid een eigen voertuig aan om te verplaatsen, of om mee te "
+                               "schieten, door daarop te dubbelklikken. u kan een voertuig kiezen"},
+        {Steen2Tweede, 6, 1, 0, "dobbelsteen 2, deze heeft de waarde 1. duid een eigen voertuig aan om te verplaatsen, "
+                                "of om mee te schieten, door daarop te dubbelklikken. u kan geen"},
+        {Steen1Eerst, 6, 6, 2, "nog steeds geen brandstof"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        window->spel.Brandstof(Geregeld) = c.fuel;
+        beurt().D1 = c.d1;
+        beurt().D2 = c.d2;
+        beurt().BeurtStatus = c.state;
+        QString shown;
+        ScriptedPlayer player(beurt(), {{c.state, [&] {
+                                             shown = global().BoardMessage;
+                                             beurt().BeurtStatus = BeurtEinde;
+                                         }}},
+                              &window->guards);
+        window->localTurn.Eigen_Beurt();
+        EXPECT_TRUE(shown.contains(Format_Board_Message(QString::fromUtf8(c.words)).remove(QStringLiteral("*")).trimmed()))
+            << shown.toStdString();
+    }
+}
