@@ -9,6 +9,9 @@
 #include "turn/spel.h"
 #include "turn/move_pictures.h"
 #include "turn/turn_mouse.h"
+#include "turn/dice_panel.h"
+#include "turn/local_turn.h"
+#include "cards/card_panel.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -57,6 +60,10 @@ public:
     turn::TurnMouse mouse{spel, guards, ui, piecePictures};
     // The opponent's turn, followed through his message files.
     OpponentTurn opponentTurn{ui, guards, spel, piecePictures};
+    // The own turn: the dice and turn buttons, the card panel and the turn machine.
+    DicePanel dicePanel{ui, spel, sound};
+    CardPanel cardPanel{ui, spel};
+    LocalTurn localTurn{ui, spel, guards, dicePanel};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
@@ -71,6 +78,7 @@ private:
     void wireGame();
     void Init_Speelveld();
     void Init_ExternUsers();
+    void connectTurn();
     void enforceScreenSize();
     void centreOnScreen();
     const QScreen* currentScreen() const;

@@ -1,0 +1,157 @@
+#include "cards/card_panel.h"
+
+#include "base/global.h"
+#include "board/kaart_bestand.h"
+#include "turn/card_box.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QVariant>
+#include <optional>
+
+using namespace turn;
+
+namespace {
+constexpr KompasKaart ContraSpionage = 24;
+constexpr KompasKaart Vrijgeleide = 29;
+} // namespace
+
+bool isCounterCard(KompasKaart card)
+{
+    return card == ContraSpionage || card == Vrijgeleide;
+}
+
+CardPanel::CardPanel(Controls& ui, Spel& spel)
+    : ui_(ui)
+    , spel_(spel)
+{
+}
+
+QString CardPanel::shownSlot() const
+{
+    return card_box::shownSlot(ui_);
+}
+
+KompasKaart CardPanel::shownCard() const
+{
+    const QString slot = shownSlot();
+    if (slot == QLatin1String("3"))
+        return spel_.beurt.Card;
+    const int n = slot.toInt();
+    if (n < 1 || n > HandSlots)
+        return 0;
+    return spel_.deck.CardCrd(spel_.Lok, n);
+}
+
+void CardPanel::openView(const QString& slot, KompasKaart card)
+{
+    ui_.KK1->hide();
+    ui_.KK2->hide();
+    ui_.cmdGooi->hide();
+    for (QPushButton* b : {ui_.cmdKompasSluit, ui_.cmdKompasGebruik}) {
+        b->setEnabled(true);
+        b->show();
+    }
+    // A counter card is shown but cannot be played before the roll.
+    if (spel_.beurt.BeurtStatus == KaartBekijken && isCounterCard(card))
+        ui_.cmdKompasGebruik->setEnabled(false);
+    ui_.cmdEindeBeurt->setEnabled(false);
+    ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(card));
+    ui_.Personnel->show();
+    ui_.Personnel->raise();
+    card_box::setShownSlot(ui_, slot);
+}
+
+namespace {
+
+// The state a thumbnail click leads to, and the caption of the card button; nothing in any
+// state where the thumbnail has no meaning. `handSlot` is false for KK3, which serves only the
+// exchange.
+std::optional<BeurtFase> viewState(BeurtFase s, bool handSlot)
+{
+    if (s == BeurtStart && handSlot)
+        return KaartBekijken;
+    if (s == VerwerpWacht1)
+        return Verwerpen1;
+    if (s == VerwerpWacht2)
+        return Verwerpen2;
+    return std::nullopt;
+}
+
+} // namespace
+
+void CardPanel::openHandSlot(int slot)
+{
+    const auto to = viewState(spel_.beurt.BeurtStatus, true);
+    if (!to)
+        return;
+    spel_.beurt.BeurtStatus = *to;
+    ui_.cmdKompasGebruik->setText(*to == KaartBekijken ? QStringLiteral("Gebruik") : QStringLiteral("Verwerp"));
+    openView(QString::number(slot), spel_.deck.CardCrd(spel_.Lok, slot));
+}
+
+void CardPanel::KK1_Click()
+{
+    openHandSlot(1);
+}
+
+void CardPanel::KK2_Click()
+{
+    openHandSlot(2);
+}
+
+void CardPanel::KK3_Click()
+{
+    const auto to = viewState(spel_.beurt.BeurtStatus, false);
+    if (!to)
+        return;
+    spel_.beurt.BeurtStatus = *to;
+    ui_.cmdKompasGebruik->setText(QStringLiteral("Verwerp"));
+    openView(QStringLiteral("3"), spel_.beurt.Card);
+}
+
+void CardPanel::cmdKompasSluit_Click()
+{
+    TurnFields& b = spel_.beurt;
+    if (b.BeurtStatus == KaartBekijken) {
+        b.BeurtStatus = BeurtStart;
+        ui_.cmdGooi->show();
+        ui_.cmdEindeBeurt->setEnabled(true);
+    } else if (b.BeurtStatus == Verwerpen1 || b.BeurtStatus == Verwerpen2) {
+        b.BeurtStatus = b.BeurtStatus == Verwerpen1 ? VerwerpWacht1 : VerwerpWacht2;
+        ui_.KK3->show();
+        ui_.cmdGooi->hide();
+        ui_.cmdEindeBeurt->setEnabled(false);
+    } else {
+        return;
+    }
+    ui_.Personnel->hide();
+    ui_.KK1->show();
+    if (spel_.deck.CardCnt(spel_.Lok) == 2)
+        ui_.KK2->show();
+    ui_.cmdKompasSluit->hide();
+    ui_.cmdKompasGebruik->hide();
+}
+
+void CardPanel::cmdKompasGebruik_Click()
+{
+    TurnFields& b = spel_.beurt;
+    switch (b.BeurtStatus) {
+    case KaartBekijken:
+        // Counter cards act when the opponent asks; playing one now would never be announced
+        // and the two decks would drift apart.
+        if (!isCounterCard(shownCard()))
+            b.BeurtStatus = KaartGebruiken;
+        break;
+    case Verwerpen1:
+        b.BeurtStatus = KompasTrekken2;
+        break;
+    case Verwerpen2:
+        b.BeurtStatus = BeurtEinde;
+        break;
+    default:
+        break;
+    }
+}

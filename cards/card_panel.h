@@ -1,0 +1,41 @@
+#pragma once
+
+#include "turn/spel.h"
+
+struct Controls;
+
+// The Personnel card panel of the turn: the thumbnails KK1 and KK2 (the hand's two cards) and
+// KK3 (a drawn third card), the card box Personnel whose Tag names the card shown ("1", "2" or
+// "3"), and its buttons "Sluit" and "Gebruik"/"Verwerp". The handlers move the turn state and
+// set up the panel; the turn machine does the rest.
+class CardPanel {
+public:
+    CardPanel(Controls& ui, turn::Spel& spel);
+
+    // Open the card view on hand slot 1 or 2 (before the roll to play it, during an exchange to
+    // send it back).
+    void KK1_Click();
+    void KK2_Click();
+    // Opens the card view on the drawn third card; the card draws also call it directly.
+    void KK3_Click();
+    // "Sluit": closes the card view.
+    void cmdKompasSluit_Click();
+    // "Gebruik" plays the shown card before the roll; "Verwerp" sends it back.
+    void cmdKompasGebruik_Click();
+
+    // The card box's Tag: which card is shown, "1", "2" or "3"; empty while none is.
+    QString shownSlot() const;
+
+private:
+    void openHandSlot(int slot);
+    void openView(const QString& slot, turn::KompasKaart card);
+    // The card shown in the card box.
+    turn::KompasKaart shownCard() const;
+
+    Controls& ui_;
+    turn::Spel& spel_;
+};
+
+// Counter cards act only when the opponent asks (a shot at the jeep, a Personnel card): they
+// cannot be played before the roll.
+bool isCounterCard(turn::KompasKaart card);

@@ -1,0 +1,193 @@
+#include "turn/card_draws.h"
+
+#include "base/logboek.h"
+#include "messages/message_file.h"
+#include "platform/dialogs.h"
+#include "platform/wait.h"
+#include "turn/card_box.h"
+#include "turn/turn_messages.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+using namespace turn;
+using message_file::Wacht_Op_Tegenspeler;
+
+namespace {
+const QString PersonnelTitle = QStringLiteral("Personnel kaart");
+} // namespace
+
+CardDraws::CardDraws(Controls& ui, Spel& spel, Guards& guards)
+    : ui_(ui)
+    , spel_(spel)
+    , guards_(guards)
+{
+}
+
+bool CardDraws::isDrawState(BeurtFase s)
+{
+    return s >= KompasTrekken1 && s <= VerwerpWacht2;
+}
+
+BeurtFase CardDraws::afterDraw(BeurtFase s)
+{
+    return s < KompasTrekken2 ? KompasTrekken2 : BeurtEinde;
+}
+
+void CardDraws::process(BeurtFase s)
+{
+    switch (s) {
+    case KompasTrekken1:
+        for (QWidget* w : std::initializer_list<QWidget*>{ui_.Dice_1, ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2, ui_.DiceKader})
+            w->hide();
+        kompasTrekken(s);
+        break;
+    case KompasTrekken2:
+        kompasTrekken(s);
+        break;
+    case RadioYambo1:
+    case RadioYambo2:
+        radioYambo(s);
+        break;
+    case Personnel1:
+    case Personnel2:
+        personnel(s);
+        break;
+    case DerdeKaart1:
+    case DerdeKaart2:
+        derdeKaart(s);
+        break;
+    case Verwerpen1:
+    case Verwerpen2:
+        verwerpen(s);
+        break;
+    case VerwerpWacht1:
+    case VerwerpWacht2:
+        verwerpWacht(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void CardDraws::logNextCard() const
+{
+    LogboekRaw(QStringLiteral("next compas card is number %1").arg(spel_.deck.topCard()));
+}
+
+// At most two draws a turn: cards earned beyond two are not drawn.
+void CardDraws::kompasTrekken(BeurtFase s)
+{
+    TurnFields& b = spel_.beurt;
+    const KompasKaart top = spel_.deck.topCard();
+    if (b.KaartenTeTrekken <= 0 || !isKompasKaart(top)) {
+        if (b.KaartenTeTrekken > 0)
+            LogboekRaw(QStringLiteral("no compas card left to draw"));
+        b.BeurtStatus = BeurtEinde;
+        return;
+    }
+    const bool first = s == KompasTrekken1;
+    if (isRadioYambo(top))
+        b.BeurtStatus = first ? RadioYambo1 : RadioYambo2;
+    else
+        b.BeurtStatus = first ? Personnel1 : Personnel2;
+    b.KaartenTeTrekken -= 1;
+}
+
+// A Radio Yambo card goes under the deck, is announced and is carried out at once.
+void CardDraws::radioYambo(BeurtFase s)
+{
+    Wacht_Op_Tegenspeler(guards_);
+    Deck& deck = spel_.deck;
+    spel_.beurt.Card = deck.topCard();
+    Logboek(QStringLiteral("taking compas card number %1 at ").arg(spel_.beurt.Card));
+    deck.Bovenste_Kaart_Onderaan();
+    logNextCard();
+    writeRadioYamboBestand(guards_, spel_.beurt.Card);
+    if (Toon_RadioYambo_Kaart)
+        Toon_RadioYambo_Kaart();
+    else
+        LogboekRaw(QStringLiteral("no radio yambo routine to carry out card %1").arg(spel_.beurt.Card));
+    spel_.beurt.BeurtStatus = afterDraw(s);
+}
+
+// A Personnel card goes into the hand; a third one must be exchanged first.
+void CardDraws::personnel(BeurtFase s)
+{
+    Deck& deck = spel_.deck;
+    const Leger lok = spel_.Lok;
+    if (deck.CardCnt(lok) >= HandSlots) {
+        platform::MsgBox(QStringLiteral("U hebt een 3e Personnel kaart getrokken. U mag er slechts twee houden, dus kan "
+                                        "je je kaarten bekijken en kiezen welke je niet wilt behouden."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, PersonnelTitle);
+        spel_.beurt.BeurtStatus = s == Personnel1 ? DerdeKaart1 : DerdeKaart2;
+        return;
+    }
+    const KompasKaart card = deck.topCard();
+    deck.takeTopCard(lok);
+    Logboek(QStringLiteral("taking compas card number %1 at ").arg(card));
+    Wacht_Op_Tegenspeler(guards_);
+    writePersonnelTrekBestand(guards_, card);
+    logNextCard();
+    platform::MsgBox(QStringLiteral("U hebt een Personnel kaart getrokken. U kan die bekijken vanaf het begin van uw "
+                                    "volgende beurt."),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, PersonnelTitle);
+    spel_.beurt.BeurtStatus = afterDraw(s);
+}
+
+// The drawn card stays on top of the deck while the player chooses which card goes back.
+void CardDraws::derdeKaart(BeurtFase s)
+{
+    spel_.beurt.Card = spel_.deck.topCard();
+    Logboek(QStringLiteral("taking compas card number %1 at ").arg(spel_.beurt.Card));
+    LogboekRaw(QStringLiteral("3rd personnel card, this or another card must be returned"));
+    for (Picture* w : {ui_.KK1, ui_.KK2, ui_.KK3})
+        w->setEnabled(true);
+    spel_.beurt.BeurtStatus = s == DerdeKaart1 ? VerwerpWacht1 : VerwerpWacht2;
+    if (KK3_Click)
+        KK3_Click();
+    else
+        LogboekRaw(QStringLiteral("no card panel to show the drawn card"));
+}
+
+void CardDraws::verwerpen(BeurtFase s)
+{
+    // The stop button is out of reach since the roll, so only the card panel moves on from here.
+    platform::waitUntil([this, s] { return spel_.beurt.BeurtStatus != s; });
+    const BeurtFase sentBack = afterDraw(s);
+    if (spel_.beurt.BeurtStatus != sentBack)
+        return;  // "Sluit": back to the three thumbnails
+
+    ui_.Personnel->hide();
+    ui_.KK3->hide();
+    ui_.KK1->show();
+    ui_.KK2->show();
+    ui_.cmdKompasSluit->hide();
+    ui_.cmdKompasGebruik->hide();
+
+    Wacht_Op_Tegenspeler(guards_);
+    Deck& deck = spel_.deck;
+    const Leger lok = spel_.Lok;
+    const KompasKaart drawn = spel_.beurt.Card;
+    const QString slot = card_box::shownSlot(ui_);
+    if (slot == QLatin1String("1") || slot == QLatin1String("2")) {
+        const int n = slot.toInt();
+        writePersonnelRuilBestand(guards_, deck.CardCrd(lok, n), drawn, n == 1 ? RuilKeuze::Plaats1 : RuilKeuze::Plaats2);
+        // The hand card takes the drawn card's place on top of the deck.
+        deck.swapWithTop(lok, n);
+    } else {
+        writePersonnelRuilBestand(guards_, drawn, drawn, RuilKeuze::NieuweKaartTerug);
+    }
+    Logboek(QStringLiteral("returning compas card number %1 at ").arg(deck.topCard()));
+    spel_.beurt.Card = deck.topCard();
+    deck.Bovenste_Kaart_Onderaan();
+    logNextCard();
+}
+
+// The view is closed, the card to send back not yet chosen: only the thumbnails move on.
+void CardDraws::verwerpWacht(BeurtFase s)
+{
+    platform::waitUntil([this, s] { return spel_.beurt.BeurtStatus != s || !guards_.SpelActief; });
+}

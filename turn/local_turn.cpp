@@ -1,0 +1,357 @@
+#include "turn/local_turn.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "base/message_board.h"
+#include "platform/wait.h"
+#include "turn/card_box.h"
+#include "turn/dice_panel.h"
+#include "turn/turn_messages.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+
+using namespace turn;
+
+namespace {
+
+const QString DiceChoiceText = QStringLiteral(
+    "Dubbelklik, afhankelijk van wat je wil doen, op de dobbelstenen apart (links of rechts), of beiden samen "
+    "(midden). Dubbelklik dan op het voertuig dat u wenst te verplaatsen, of waarmee u wilt schieten, om vervolgens "
+    "de bestemming met een dubbelklik aan te klikken. De bestemming is een vakje op het spelbord, leeg, of met een "
+    "mijn om op te pikken, of een vijandelijk voertuig waarop je schiet. Je kan je beurt vroegtijdig beeindigen door "
+    "op de knop 'einde beurt' te klikken.");
+
+// The second action's die: "rechtse" or "linkse".
+QString oneDieLeftText(const char* side)
+{
+    return QStringLiteral("Dubbelklik op de ") + QString::fromLatin1(side) + QStringLiteral(
+        " dobbelsteen. Dubbelklik dan op het voertuig dat u wenst te verplaatsen, of waarmee u wilt schieten, om "
+        "vervolgens de bestemming met een dubbelklik aan te klikken. De bestemming is een vakje op het spelbord, leeg, "
+        "of met een mijn om op te pikken, of een vijandelijk voertuig waarop je schiet. Je kan je beurt vroegtijdig "
+        "beeindigen door op de knop 'einde beurt' te klikken.");
+}
+
+const QString CampAllowed = QStringLiteral(
+    ". duid een eigen voertuig aan om te verplaatsen, of om mee te schieten, door daarop te dubbelklikken. u kan een "
+    "voertuig kiezen die zich in uw kamp bevindt en naar het HQ verplaatsen maar niet verder.");
+const QString CampRefused = QStringLiteral(
+    ". duid een eigen voertuig aan om te verplaatsen, of om mee te schieten, door daarop te dubbelklikken. u kan geen "
+    "voertuig kiezen die zich in uw kamp bevindt (geen 6, of volzet HQ, of geen kompagnieen).");
+
+// How a completed action is reported: the state it was chosen in, the state that marks it
+// done, the dice used, its slot and whether the vehicle came from the camp.
+struct ActionRow {
+    BeurtFase state;
+    BeurtFase done;
+    qint16 dice;
+    qint16 slot;
+    bool fromCamp;
+};
+constexpr ActionRow ActionRows[] = {
+    {Steen1EersteKamp, Steen2Over, Dobbelsteen1, 1, true},
+    {Steen1EersteBord, Steen2Over, Dobbelsteen1, 1, false},
+    {Steen2TweedeKamp, KompasTrekken1, Dobbelsteen2, 2, true},
+    {Steen2TweedeBord, KompasTrekken1, Dobbelsteen2, 2, false},
+    {Steen2EersteKamp, Steen1Over, Dobbelsteen2, 1, true},
+    {Steen2EersteBord, Steen1Over, Dobbelsteen2, 1, false},
+    {Steen1TweedeKamp, KompasTrekken1, Dobbelsteen1, 2, true},
+    {Steen1TweedeBord, KompasTrekken1, Dobbelsteen1, 2, false},
+    {BeideStenenKamp, KompasTrekken1, BeideDobbelstenen, 1, true},
+    {BeideStenenBord, KompasTrekken1, BeideDobbelstenen, 1, false},
+};
+
+const ActionRow* actionRow(BeurtFase s)
+{
+    for (const ActionRow& row : ActionRows)
+        if (row.state == s)
+            return &row;
+    return nullptr;
+}
+
+void setShown(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
+}
+
+void setEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(enabled);
+}
+
+void showAndEnable(QWidget* w)
+{
+    w->setEnabled(true);
+    w->show();
+}
+
+} // namespace
+
+LocalTurn::LocalTurn(Controls& ui, Spel& spel, Guards& guards, DicePanel& dice)
+    : draws(ui, spel, guards)
+    , ui_(ui)
+    , spel_(spel)
+    , guards_(guards)
+    , dice_(dice)
+{
+}
+
+void LocalTurn::hint(const QString& text)
+{
+    global().BoardMessage = Format_Board_Message(text);
+}
+
+void LocalTurn::waitForNewState(BeurtFase s)
+{
+    platform::waitUntil([this, s] { return spel_.beurt.BeurtStatus != s || !guards_.SpelActief; });
+}
+
+void LocalTurn::Eigen_Beurt()
+{
+    // The player may stop the game until the dice are rolled or a card is played.
+    ui_.cmdStop->setEnabled(true);
+    for (;;) {
+        QCoreApplication::processEvents();
+        const BeurtFase s = spel_.beurt.BeurtStatus;
+        if (s == BeurtEinde)
+            break;
+        process(s);
+        global().BoardMessage.clear();
+        if (!guards_.SpelActief) {
+            Logboek(QStringLiteral("ending turn at "));
+            return;
+        }
+    }
+    beurtEinde();
+}
+
+void LocalTurn::process(BeurtFase s)
+{
+    if (CardDraws::isDrawState(s)) {
+        draws.process(s);
+        return;
+    }
+    if (isVoertuigKeuze(s)) {
+        voertuigKeuze(s);
+        return;
+    }
+    if (actionRow(s)) {
+        actieKeuze(s);
+        return;
+    }
+    switch (s) {
+    case BeurtStart:
+        beurtStart();
+        break;
+    case KaartBekijken:
+        hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op de "
+                            "knop 'sluiten'."));
+        waitForNewState(s);
+        break;
+    case KaartGebruiken:
+        kaartGebruiken();
+        break;
+    case NaKaart:
+        naKaart();
+        break;
+    case DobbelsteenKiezen:
+        dobbelsteenKiezen();
+        break;
+    case Steen2Over:
+    case Steen1Over:
+        eenSteenOver(s);
+        break;
+    default:
+        // A state without processing of its own: wait for whoever set it to move it on.
+        waitForNewState(s);
+        break;
+    }
+}
+
+void LocalTurn::reportRoll()
+{
+    // A stop during the roll ends the game: no dice file that nobody would read.
+    if (spel_.beurt.BeurtStatus != DobbelsteenKiezen || !guards_.SpelActief)
+        return;
+    reportWorp(guards_, spel_.beurt.D1, spel_.beurt.D2);
+}
+
+void LocalTurn::beurtStart()
+{
+    const qint16 cards = spel_.deck.CardCnt(spel_.Lok);
+    if (cards >= 1)
+        hint(QStringLiteral(
+            "u bent aan de beurt. je kan voor je beurt een personnel kaart uitspelen. deze kan je eerst inkijken door "
+            "naast de knop 'Gooien' op het miniatuur te klikken, en dan beslissen om deze te gebruiken. Zoniet, druk "
+            "op de knop 'gooien', of op 'einde beurt' om je beurt over te slaan."));
+    else
+        hint(QStringLiteral("u bent aan de beurt. gelieve op de knop 'gooien' te drukken, of op 'einde beurt' om je "
+                            "beurt over te slaan."));
+    dice_.Init_Gooien();
+    if (cards > 0)
+        showAndEnable(ui_.KK1);
+    if (cards > 1)
+        showAndEnable(ui_.KK2);
+    showAndEnable(ui_.cmdEindeBeurt);
+    waitForNewState(BeurtStart);
+    if (spel_.beurt.BeurtStatus == DobbelsteenKiezen) {
+        ui_.cmdStop->setEnabled(false);
+        reportRoll();
+    }
+}
+
+void LocalTurn::kaartGebruiken()
+{
+    ui_.cmdStop->setEnabled(false);
+
+    // The played card leaves the hand for the bottom of the deck.
+    Deck& deck = spel_.deck;
+    const int slot = card_box::shownSlot(ui_).toInt();
+    const KompasKaart card = slot >= 1 && slot <= HandSlots ? deck.CardCrd(spel_.Lok, slot) : KompasKaart(0);
+    if (!deck.handCardUnderDeck(spel_.Lok, card)) {
+        LogboekRaw(QStringLiteral("no personnel card in hand slot ") + card_box::shownSlot(ui_));
+        ui_.Personnel->hide();
+        setShown({ui_.cmdKompasSluit, ui_.cmdKompasGebruik}, false);
+        spel_.beurt.BeurtStatus = BeurtStart;
+        return;
+    }
+    spel_.beurt.Card = card;
+    Logboek(QStringLiteral("before rolling the dices, I use personnel card number %1 at ").arg(card));
+
+    // Only one card per turn: the thumbnail left stays out of reach.
+    if (deck.CardCnt(spel_.Lok) > 0)
+        ui_.KK1->show();
+    setEnabled({ui_.KK1, ui_.KK2, ui_.cmdGooi}, false);
+    ui_.cmdGooi->show();
+    setShown({ui_.cmdKompasSluit, ui_.cmdKompasGebruik, ui_.Personnel}, false);
+
+    if (Gebruik_Personnel_Kaart)
+        Gebruik_Personnel_Kaart();
+    else
+        LogboekRaw(QStringLiteral("no personnel card routine to play card %1").arg(card));
+    spel_.beurt.BeurtStatus = NaKaart;
+}
+
+void LocalTurn::naKaart()
+{
+    hint(QStringLiteral("u bent nog steeds aan de beurt. gelieve op de knop 'gooi' te drukken, of op 'einde beurt' "
+                        "om je beurt nu te beeindigen."));
+    dice_.Init_Gooien();
+    if (spel_.deck.CardCnt(spel_.Lok) > 0) {
+        ui_.KK1->setEnabled(false);
+        ui_.KK1->show();
+    }
+    showAndEnable(ui_.cmdEindeBeurt);
+    waitForNewState(NaKaart);
+    reportRoll();
+}
+
+void LocalTurn::dobbelsteenKiezen()
+{
+    ui_.DiceKader->hide();
+    setShown({ui_.Dice_1, ui_.MiniDice_1, ui_.Dice_2, ui_.MiniDice_2, ui_.Dices}, true);
+    setEnabled({ui_.Dice_1, ui_.Dice_2, ui_.Dices}, true);
+    showAndEnable(ui_.cmdEindeBeurt);
+    TurnFields& b = spel_.beurt;
+    b.Veh1 = b.Veh2 = -1;
+    b.Act1 = b.Act2 = GeenActie;
+    b.From1 = b.From2 = -1;
+    b.To1 = b.To2 = -1;
+    hint(DiceChoiceText);
+    waitForNewState(DobbelsteenKiezen);
+}
+
+void LocalTurn::voertuigKeuze(BeurtFase s)
+{
+    const TurnFields& b = spel_.beurt;
+    const board::Leger lok = spel_.Lok;
+    if (spel_.Brandstof(lok) > 0) {
+        hint(QStringLiteral("Uw voertuigen hebben nog steeds geen brandstof, u kan zich dus niet verplaatsen. u kan "
+                            "echter wel schieten op een vijandig voertuig."));
+    } else {
+        // The six rule: a vehicle leaves the camp only with a 6 (or both dice making 6), a free
+        // HQ place and companies waiting in the camp.
+        const bool room = spel_.state.HQAantal(lok) < 3 && spel_.state.KompKmp(lok) > 0;
+        QString dice;
+        bool six = false;
+        if (s == Steen1Eerst || s == Steen1Tweede) {
+            dice = QStringLiteral("u koos voor dobbelsteen 1, deze heeft de waarde %1").arg(b.D1);
+            six = b.D1 == 6;
+        } else if (s == Steen2Eerst || s == Steen2Tweede) {
+            dice = QStringLiteral("u koos voor dobbelsteen 2, deze heeft de waarde %1").arg(b.D2);
+            six = b.D2 == 6;
+        } else {
+            dice = QStringLiteral("u koos voor beide dobbelstenen, deze hebben de waarde %1").arg(b.D1 + b.D2);
+            six = b.D1 == 6 || b.D2 == 6 || b.D1 + b.D2 == 6;
+        }
+        if (s == BeideStenen && six && room)
+            hint(QStringLiteral(
+                "u koos voor beide dobbelstenen, de waarde 6 behoort tot de mogelijkheden. duid een eigen voertuig "
+                "aan om te verplaatsen, of om mee te schieten, door daarop te dubbelklikken. u kan een voertuig "
+                "kiezen die zich in uw kamp bevindt en naar het HQ verplaatsen, misschien wel verder."));
+        else
+            hint(dice + (six && room ? CampAllowed : CampRefused));
+    }
+    // The coming path check leaves its own side results; none of an earlier one may act.
+    spel_.zij.clear();
+    waitForNewState(s);
+    spel_.beurt.KampVoertuigNieuw = true;
+}
+
+void LocalTurn::actieKeuze(BeurtFase s)
+{
+    const ActionRow& row = *actionRow(s);
+    if (row.fromCamp) {
+        const qint16 veh = row.slot == 1 ? spel_.beurt.Veh1 : spel_.beurt.Veh2;
+        if (Lading_Kampvoertuig)
+            Lading_Kampvoertuig(veh);
+        else
+            LogboekRaw(QStringLiteral("no camp loading for vehicle %1").arg(veh));
+        hint(QStringLiteral(
+            "U koos voor een voertuig in uw kamp. (enkel)klik langzaam op het voertuig om het aantal kompagnieën aan "
+            "te passen. indien het een commando voertuig is wordt op dezelfde wijze ook het laden van een mijn in het "
+            "voertuig verkregen. dubbelklik uiteindelijk op de bestemming van het voertuig."));
+    } else {
+        hint(QStringLiteral(
+            "voertuig gekozen. dubbelklik nu op de bestemming, dit is ofwel een leeg vakje op het spelbord "
+            "(verplaatsen), of met een mijn (verplaatsen en mijn oppikken - enkel genie), of met een vijandelijk "
+            "voertuig (schieten)."));
+    }
+    waitForNewState(s);
+    if (spel_.beurt.BeurtStatus != row.done || !guards_.SpelActief)
+        return;
+    reportActie(guards_, spel_, {row.slot, row.dice, row.fromCamp, s == Steen1EersteBord});
+}
+
+void LocalTurn::eenSteenOver(BeurtFase s)
+{
+    const bool die2Left = s == Steen2Over;
+    showAndEnable(die2Left ? ui_.Dice_2 : ui_.Dice_1);
+    showAndEnable(ui_.cmdEindeBeurt);
+    TurnFields& b = spel_.beurt;
+    b.Veh2 = -1;
+    b.Act2 = GeenActie;
+    b.From2 = -1;
+    b.To2 = -1;
+    setShown({die2Left ? ui_.Dice_1 : ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2, ui_.DiceKader}, false);
+    hint(oneDieLeftText(die2Left ? "rechtse" : "linkse"));
+    waitForNewState(s);
+}
+
+void LocalTurn::beurtEinde()
+{
+    ui_.frDices->setEnabled(false);
+    // Fuel shortage and sleep last one own turn less.
+    const board::Leger lok = spel_.Lok;
+    if (spel_.Brandstof(lok) > 0)
+        spel_.Brandstof(lok) -= 1;
+    if (spel_.Tsetse(lok) > 0)
+        spel_.Tsetse(lok) -= 1;
+    Logboek(QStringLiteral("ending turn at "));
+}

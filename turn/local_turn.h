@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/guards.h"
+#include "turn/card_draws.h"
+#include "turn/spel.h"
+
+#include <functional>
+
+struct Controls;
+class DicePanel;
+
+// The local player's turn: Eigen_Beurt runs one own turn through the turn states. For each
+// state it sets up the turn panel, puts a hint on the message board and waits, processing
+// window events, until a handler (dice and buttons, vehicle and board double-clicks, the card
+// panel) moves the state on. Each completed step is reported to the opponent in a message file.
+class LocalTurn {
+public:
+    LocalTurn(Controls& ui, turn::Spel& spel, Guards& guards, DicePanel& dice);
+
+    // One own turn. The game sequence calls it with the turn fields at their start values and
+    // the game running; it returns after the end-of-turn steps, or at once when the game stops.
+    void Eigen_Beurt();
+
+    // The first load of a camp vehicle just chosen (camp loading of the local army).
+    std::function<void(qint16 veh)> Lading_Kampvoertuig;
+    // Plays the Personnel card in Card before the roll.
+    std::function<void()> Gebruik_Personnel_Kaart;
+
+    // The compass-card draws at the end of the turn, with their own hooks to the cards.
+    CardDraws draws;
+
+private:
+    void process(turn::BeurtFase s);
+    void beurtStart();
+    void kaartGebruiken();
+    void naKaart();
+    void dobbelsteenKiezen();
+    void voertuigKeuze(turn::BeurtFase s);
+    void actieKeuze(turn::BeurtFase s);
+    void eenSteenOver(turn::BeurtFase s);
+    void beurtEinde();
+
+    // Waits until the state differs from `s` or the game has stopped.
+    void waitForNewState(turn::BeurtFase s);
+    void reportRoll();
+    void hint(const QString& text);
+
+    Controls& ui_;
+    turn::Spel& spel_;
+    Guards& guards_;
+    DicePanel& dice_;
+};
