@@ -1,6 +1,7 @@
 #include "app/hoofdvenster.h"
 
 #include "cards/played_cards.h"
+#include "cards/radio_yambo_mirror.h"
 #include "link/saved_game.h"
 #include "opponent/question_answers.h"
 #include "turn/safe_conduct.h"
@@ -27,6 +28,15 @@ void Hoofdvenster::wireGame()
     opponentTurn.Bewaar_Spel = [this] { saved_game::Bewaar_Spel(spel, saved_game::BewaardSpel()); };
 
     connectTurn();
+
+    // Radio Yambo: the drawn card shown and carried out, its mirror, the card boxes.
+    localTurn.draws.Toon_RadioYambo_Kaart = [this] { radioYamboShow.Toon_RadioYambo_Kaart(); };
+    opponentTurn.Spiegel_RadioYambo = [this] { cards::Spiegel_RadioYambo(spel, piecePictures); };
+    cardBoxes.init();
+    connect(ui.imgPersonnel, &Picture::doubleClicked, this, [this] { cardBoxes.imgPersonnel_DblClick(); });
+    connect(ui.imgPersTekst, &Picture::doubleClicked, this, [this] { cardBoxes.imgPersTekst_DblClick(); });
+    connect(ui.imgRadioYambo, &Picture::doubleClicked, this, [this] { cardBoxes.imgRadioYambo_DblClick(); });
+    connect(ui.imgRaYaTekst, &Picture::doubleClicked, this, [this] { cardBoxes.imgRaYaTekst_DblClick(); });
 }
 
 void Hoofdvenster::connectTurn()
@@ -44,6 +54,5 @@ void Hoofdvenster::connectTurn()
 
     // The turn reaches the cards through hooks: the cards sit above the turn.
     localTurn.Gebruik_Personnel_Kaart = [this] { Gebruik_Personnel_Kaart(ui, spel, guards); };
-    localTurn.draws.Toon_RadioYambo_Kaart = [this] { Toon_RadioYambo_Kaart(ui, spel); };
     localTurn.draws.KK3_Click = [this] { cardPanel.KK3_Click(); };
 }

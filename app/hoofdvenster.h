@@ -12,6 +12,8 @@
 #include "turn/dice_panel.h"
 #include "turn/local_turn.h"
 #include "cards/card_panel.h"
+#include "cards/card_boxes.h"
+#include "cards/radio_yambo_show.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -64,6 +66,10 @@ public:
     DicePanel dicePanel{ui, spel, sound};
     CardPanel cardPanel{ui, spel};
     LocalTurn localTurn{ui, spel, guards, dicePanel};
+    // The Radio Yambo and Personnel boxes' double-clicks; a drawn Radio Yambo card shown and
+    // carried out.
+    CardBoxes cardBoxes{ui};
+    RadioYamboShow radioYamboShow{ui, spel, piecePictures, guards, cardBoxes};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

@@ -12,11 +12,6 @@ struct Controls;
 // and put under the deck. PersBezig is held for the whole play.
 void Gebruik_Personnel_Kaart(Controls& ui, turn::Spel& spel, Guards& guards);
 
-// Shows the drawn Radio Yambo card in Card (1..20) in the card box RadioYambo and waits for the
-// click on the message board, then closes the box.
-void Toon_RadioYambo_Kaart(Controls& ui, const turn::Spel& spel);
-
-// The board texts: a Personnel card's start prompt (empty for the counter cards 24 and 29,
-// which show none) and a Radio Yambo card's title with its closing words.
+// The board text of a Personnel card's start prompt (empty for the counter cards 24 and 29,
+// which show none).
 QString personnelPrompt(turn::KompasKaart card);
-QString radioYamboBoardText(turn::KompasKaart card);

@@ -1,0 +1,78 @@
+#include "cards/radio_yambo_show.h"
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "base/message_board.h"
+#include "board/kaart_bestand.h"
+#include "cards/card_boxes.h"
+#include "cards/radio_yambo_effects.h"
+#include "cards/radio_yambo_mirror.h"
+#include "platform/dialogs.h"
+#include "platform/wait.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+
+#include <QFrame>
+
+using turn::KompasKaart;
+
+namespace {
+
+constexpr KompasKaart BrandinstruktiesKaart = 7;
+constexpr KompasKaart SpionageKaart = 19;
+
+bool isChoiceCard(KompasKaart c) { return c == 4 || c == 6 || c == 12 || c == 18; }
+
+} // namespace
+
+void RadioYamboShow::Toon_RadioYambo_Kaart()
+{
+    const KompasKaart card = spel_.beurt.Card;
+    if (!turn::isRadioYambo(card)) {
+        Logboek(QStringLiteral("no radio yambo card to show: %1 at ").arg(card));
+        return;
+    }
+
+    // The card on screen until the player clicks the message board.
+    ui_.imgRaYaTekst->loadPicture(global().AppPath + board::KaartBestand(card));
+    ui_.RadioYambo->show();
+    ui_.RadioYambo->raise();
+    showBoardMessageAndWait(cards::radioYamboTitle(card) + QString::fromLatin1(cards::RadioYamboKlikTekst));
+    ui_.RadioYambo->hide();
+
+    // The card carried out for the drawer.
+    if (card == BrandinstruktiesKaart) {
+        cards::Brandinstrukties_Kaart(spel_, pictures_, spel_.Lok);
+    } else if (card == SpionageKaart) {
+        Geheime_Spionage();
+    } else if (isChoiceCard(card)) {
+        if (RadioYamboKeuze)
+            RadioYamboKeuze(card);
+        else
+            Logboek(QStringLiteral("radio yambo card %1 has no choice to make at ").arg(card));
+    } else {
+        cards::drawnCardEffect(spel_, pictures_, card);
+    }
+}
+
+void RadioYamboShow::Geheime_Spionage()
+{
+    const turn::Deck& deck = spel_.deck;
+    const board::Leger ext = spel_.Ext;
+    if (deck.CardCnt(ext) <= 0) {
+        platform::MsgBox(QStringLiteral("Uw tegenstander heeft momenteel geen Personnel kaarten in bezit."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation,
+                         QStringLiteral("Geheime Spionage"));
+        return;
+    }
+    boxes_.setOpponentHandShown(true);
+    for (int i = 1; i <= std::min<int>(deck.CardCnt(ext), turn::HandSlots); ++i) {
+        ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(deck.CardCrd(ext, i)));
+        ui_.Personnel->show();
+        ui_.Personnel->raise();
+        // Until the player double-clicks the card away (or the game is stopped under it).
+        platform::waitUntil([this] { return ui_.Personnel->isHidden() || !guards_.SpelActief; });
+    }
+    ui_.Personnel->hide();
+    boxes_.setOpponentHandShown(false);
+}
