@@ -10,7 +10,7 @@
 #include "cards/radio_yambo_mirror.h"
 #include "platform/dialogs.h"
 #include "radio_yambo_fixture.h"
-#include "tests/support/global_reset.h"
+#include "tests/board/board_window_fixture.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"
@@ -32,16 +32,11 @@ void doubleClick(QWidget* w) { QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(
 
 // The drawer's window: its controls laid out as at start-up, the card boxes wired as the main
 // window wires them, and the drawer's side of the two copies of one game.
-class RadioYamboShowTest : public ::testing::Test {
+class RadioYamboShowTest : public BoardWindow {
 protected:
     void SetUp() override
     {
-        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
-        createControls(&window, ui);
-        window_layout::applyDesign(ui);
-        twips::place(ui.Speelveld, 0, 0, 25300, 13210);
-        board::GameState layoutState = board::newGameState();
-        window_layout::Init_Speelveld(ui, layoutState);
+        BoardWindow::SetUp();
         boxes.init();
         QObject::connect(ui.imgPersonnel, &Picture::doubleClicked, [this] { boxes.imgPersonnel_DblClick(); });
         QObject::connect(ui.imgPersTekst, &Picture::doubleClicked, [this] { boxes.imgPersTekst_DblClick(); });
@@ -80,9 +75,6 @@ protected:
         clicker.stop();
     }
 
-    GlobalReset globals;
-    QWidget window;
-    Controls ui;
     Guards guards;
     CardBoxes boxes{ui};
     QStringList boxTexts;
