@@ -300,3 +300,58 @@ TEST_F(OpponentTurnTest, HisTurnEndsOnlyAfterTheCardHeDrewBeforeIt)
     EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboBestand)) << "a stale end of turn does not stop the later files";
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Tegenspeler trok Radio Yambo kaart")});
 }
+
+// His Radio Yambo cards: card 11 is only shown with the first text; card 2 with the second text,
+// then mirrored while his file is still there; each goes under the deck at once, and the log
+// says what happened.
+TEST_F(OpponentTurnTest, HisRadioYamboCardsAreShownAndTheAutomaticOnesMirrored)
+{
+    const QString info = QStringLiteral(
+        "Je tegenspeler heeft als kompaskaart het radio yambo bericht ontvangen die u nu te zien krijgt. "
+        "Klik 'OK' om dit bericht en de kaart te sluiten.");
+    const QString automatic = QStringLiteral(
+        "Je tegenspeler heeft als kompaskaart het radio yambo bericht ontvangen die u nu te zien krijgt. "
+        "Klik 'OK' om dit bericht en de kaart te sluiten, en de instructies uit te voeren.");
+    QStringList texts;
+    platform::setMsgAnswerer([&](const QString& title, const QString& text) {
+        texts << title + QStringLiteral(": ") + text;
+        EXPECT_FALSE(ui.RadioYambo->isHidden()) << "the card is on screen with its box";
+        return platform::MsgResult::Ok;
+    });
+    QList<int> mirrored;
+    bool fileThereWhileMirrored = false;
+    opponentTurn.Spiegel_RadioYambo = [&] {
+        mirrored << spel.beurt.Card;
+        fileThereWhileMirrored = QFile::exists(bob.ownFile(Kind::RadioYamboBestand));
+    };
+    // Bob draws card 32 (the top), then card 31, as his deck has them.
+    spel.deck.Stack(32) = 11;
+    spel.deck.Stack(31) = 2;
+
+    script({{Kind::RadioYamboBestand, {{"CARD", "11"}}},
+            {Kind::RadioYamboBestand, {{"CARD", "2"}}},
+            {Kind::EindeBeurtBestand, {{"TURN", "2"}}}});
+    ASSERT_TRUE(runTurn());
+
+    const QString title = QStringLiteral("Tegenspeler trok Radio Yambo kaart: ");
+    EXPECT_EQ(texts, (QStringList{title + info, title + automatic}));
+    EXPECT_EQ(mirrored, QList<int>{2});
+    EXPECT_TRUE(fileThereWhileMirrored) << "the file is deleted only after the mirror";
+    EXPECT_EQ(spel.deck.Stack(1), 2);
+    EXPECT_EQ(spel.deck.Stack(2), 11);
+    EXPECT_EQ(spel.deck.StackPoint, 32);
+    EXPECT_TRUE(ui.RadioYambo->isHidden());
+
+    const QString l = log();
+    const qsizetype took11 = l.indexOf(QStringLiteral("opponent took compas card number 11 at "));
+    const qsizetype took2 = l.indexOf(QStringLiteral("opponent took compas card number 2 at "));
+    const qsizetype auto2 = l.indexOf(QStringLiteral("executing automatic radio yambo procedure30"));
+    EXPECT_GE(took11, 0);
+    EXPECT_LT(took11, took2);
+    EXPECT_LT(took2, auto2);
+    // Each line names the top card after the card went under the deck.
+    const qsizetype info11 = l.indexOf(QStringLiteral("showing radio yambo info2\r\n"));
+    EXPECT_LT(took11, info11);
+    EXPECT_LT(info11, took2) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("executing automatic radio yambo procedure")), 1);
+}
