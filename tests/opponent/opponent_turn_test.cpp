@@ -370,3 +370,32 @@ TEST_F(OpponentTurnTest, HisPersonnelCardIsShownMirroredAndAlwaysAnswered)
     }
     EXPECT_EQ(log().count(QStringLiteral("refused opponent's file bob.pnu")), 4);
 }
+
+// His draws are logged by the card that left the deck and the card that went back under it.
+TEST_F(OpponentTurnTest, HisPersonnelDrawsAreLoggedByTheCardsThatMoved)
+{
+    turn::Deck& d = spel.deck;
+    auto toTop = [&d](turn::KompasKaart c) {
+        for (int i = 1; i <= d.StackPoint; ++i)
+            if (d.Stack(i) == c)
+                std::swap(d.Stack(i), d.Stack(d.StackPoint));
+    };
+    toTop(21);
+    ASSERT_TRUE(bob.send(Kind::PersonnelTrekBestand, {{"CARD", "21"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+    toTop(27);
+    ASSERT_TRUE(bob.send(Kind::PersonnelRuilBestand, {{"CARDIND", "1"}, {"CARDIN", "27"}, {"CARDOUT", "21"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+
+    EXPECT_EQ(d.CardCrd(Rebellen, 1), 27);
+    EXPECT_EQ(d.Stack(1), 21);
+    const QString afterDraw = QStringLiteral("opponent took compas card number 21 at ");
+    const QString afterExchange = QStringLiteral("opponent dumped card number 21 at ");
+    ASSERT_TRUE(log().contains(afterDraw));
+    ASSERT_TRUE(log().contains(afterExchange));
+    const QString top = QStringLiteral("next compas card is number %1\r\n").arg(d.topCard());
+    EXPECT_TRUE(log().mid(log().indexOf(afterExchange)).contains(top)) << log().toStdString();
+    EXPECT_TRUE(turn::checkDeck(d).isEmpty());
+}
