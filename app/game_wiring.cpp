@@ -1,5 +1,7 @@
 #include "app/hoofdvenster.h"
 
+#include "cards/ambush_answers.h"
+#include "cards/personnel_mirror.h"
 #include "cards/played_cards.h"
 #include "cards/radio_yambo_mirror.h"
 #include "link/saved_game.h"
@@ -23,8 +25,13 @@ void Hoofdvenster::wireGame()
     mouse.boardDblClick.vraagVrijgeleide = turn::vrijgeleideVraag(spel, guards, piecePictures);
 
     opponentTurn.Beantwoord_Vraag = [this](qint16 code) {
-        opponent::Beantwoord_Vraag(spel, guards, piecePictures, code);
+        opponent::Beantwoord_Vraag(spel, guards, piecePictures, code, [this](turn::Vraag vraag) {
+            cards::Beantwoord_Hinderlaag(ui, spel, guards, piecePictures, vraag);
+        });
     };
+    // The opponent's Personnel cards mirrored, and the ambush questions about the jeep.
+    opponentTurn.Spiegel_Personnel_Kaart = [this] { cards::Spiegel_Personnel_Kaart(ui, spel, guards, piecePictures); };
+
     opponentTurn.Bewaar_Spel = [this] { saved_game::Bewaar_Spel(spel, saved_game::BewaardSpel()); };
 
     connectTurn();

@@ -4,10 +4,12 @@
 #include "base/logboek.h"
 #include "base/message_board.h"
 #include "board/kaart_bestand.h"
+#include "cards/personnel_mirror.h"
 #include "messages/message_file.h"
 #include "opponent/card_draws.h"
 #include "platform/dialogs.h"
 #include "platform/wait.h"
+#include "turn/counter_questions.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 
@@ -285,15 +287,20 @@ void OpponentTurn::personnelDrawFile()
 void OpponentTurn::personnelPlayFile()
 {
     const MessageReader pnu(Kind::PersonnelGebruikBestand);
-    if (!pnu.exists() || !pnu.awaitCompletion([&] { return stillWanted(pnu); }))
+    if (!pnu.exists())
         return;
+    // V3 is written last, as 100; any other value would never complete the file.
+    const auto damaged = [&] { return pnu.text("V3", Missing) != Missing && pnu.number("V3") != RecordCompleet; };
+    if (!pnu.awaitCompletion([&] { return stillWanted(pnu) && !damaged(); })) {
+        if (stillWanted(pnu) && damaged())
+            refusePersonnelPlay(pnu, QStringLiteral("V3 %1").arg(pnu.text("V3")));
+        return;
+    }
     const qint16 code = pnu.number("CARD");
     const qint16 veh = pnu.number("V1");
     const qint16 vak = pnu.number("V2");
-    const bool vehOk = veh == -1 || isVehicleChoice(veh);
-    const bool vakOk = vak >= -1 && vak <= board::GeenVak;
-    if (!turn::isPersonnel(code + 20) || !vehOk || !vakOk) {
-        refuseFile(pnu, QStringLiteral("Personnel card %1 at %2 and %3").arg(pnu.text("CARD"), pnu.text("V1"), pnu.text("V2")));
+    if (const QString problem = cards::checkMirroredCard(spel_.state, spel_.Ext, code, veh, vak); !problem.isEmpty()) {
+        refusePersonnelPlay(pnu, problem);
         return;
     }
     spel_.beurt.Card = code;
@@ -302,15 +309,24 @@ void OpponentTurn::personnelPlayFile()
     Logboek(QStringLiteral("before rolling the dices, the opponent uses personnel card number %1 at ").arg(code));
     global().BoardMessage =
         Format_Board_Message(QStringLiteral("de tegenspeler gebruikt voor zijn beurt eerst de personnel kaart die u nu te zien krijgt"));
-    ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(code + 20));
-    ui_.Personnel->show();
-    // Deleted before the mirror runs, which may write this side's answer.
+    cards::showPersonnelCard(ui_, turn::KompasKaart(code + 20));
+    // Deleted before the mirror runs, which writes this side's answer.
     pnu.remove();
-    if (Spiegel_Personnel_Kaart)
+    if (Spiegel_Personnel_Kaart) {
         Spiegel_Personnel_Kaart();
-    else
+    } else {
         Logboek(QStringLiteral("personnel card %1 not mirrored at ").arg(code));
+        turn::Schrijf_Antwoord(guards_, turn::Antwoord::NietGebruikt);
+    }
     ui_.Personnel->hide();
+}
+
+// A card file this side cannot follow is deleted and answered "not countered", so that the
+// opponent, who waits for the answer, goes on; nothing changes here.
+void OpponentTurn::refusePersonnelPlay(const MessageReader& file, const QString& reason)
+{
+    refuseFile(file, reason);
+    turn::Schrijf_Antwoord(guards_, turn::Antwoord::NietGebruikt);
 }
 
 void OpponentTurn::personnelExchangeFile()

@@ -58,6 +58,7 @@ private:
     void radioYamboChoiceFile();
     void personnelDrawFile();
     void personnelPlayFile();
+    void refusePersonnelPlay(const message_file::MessageReader& file, const QString& reason);
     void personnelExchangeFile();
     bool actionFile();
 

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/fake_opponent.h"
+#include "turn/counter_questions.h"
 #include "turn/move_pictures.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
@@ -354,4 +355,102 @@ TEST_F(OpponentTurnTest, HisRadioYamboCardsAreShownAndTheAutomaticOnesMirrored)
     EXPECT_LT(took11, info11);
     EXPECT_LT(info11, took2) << l.toStdString();
     EXPECT_EQ(l.count(QStringLiteral("executing automatic radio yambo procedure")), 1);
+}
+
+// Bob plays a Personnel card before his roll and waits for Anna's answer, which he reads and
+// deletes; a card file Anna cannot follow is answered "not countered" all the same.
+TEST_F(OpponentTurnTest, HisPersonnelCardIsShownMirroredAndAlwaysAnswered)
+{
+    QStringList answers;
+    QTimer bobReadsAnswers;
+    QObject::connect(&bobReadsAnswers, &QTimer::timeout, [&] {
+        if (QFile::exists(file("anna.ans"))) {
+            answers << QString::fromLatin1(bytes("anna.ans"));
+            QFile::remove(file("anna.ans"));
+        }
+    });
+    bobReadsAnswers.start(5);
+
+    struct Seen {
+        bool fileGone = false;
+        bool boxShown = false;
+        QString picture;
+    };
+    QList<Seen> mirrored;
+    opponentTurn.Spiegel_Personnel_Kaart = [&] {
+        mirrored << Seen{!QFile::exists(bob.ownFile(Kind::PersonnelGebruikBestand)), ui.Personnel->isVisibleTo(&window),
+                         ui.imgPersTekst->picturePath()};
+        turn::Schrijf_Antwoord(guards, turn::Antwoord::Gebruikt);
+    };
+
+    const struct {
+        const char* name;
+        Keys keys;
+        bool followed;
+    } cases[] = {
+        {"ambush on the kanon", {{"CARD", "5"}, {"V1", "1"}, {"V2", "0"}, {"V3", "100"}}, true},
+        {"code 13", {{"CARD", "13"}, {"V1", "0"}, {"V2", "40"}, {"V3", "100"}}, false},
+        {"vehicle 99", {{"CARD", "1"}, {"V1", "99"}, {"V2", "0"}, {"V3", "100"}}, false},
+        {"ambush on a vehicle in camp", {{"CARD", "5"}, {"V1", "2"}, {"V2", "0"}, {"V3", "100"}}, false},
+        {"never completed", {{"CARD", "2"}, {"V1", "0"}, {"V2", "0"}, {"V3", "7"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        mirrored.clear();
+        const GameState before = spel.state;
+        const turn::Deck deck = spel.deck;
+        guards.SpelActief = true;
+        ASSERT_TRUE(bob.send(Kind::PersonnelGebruikBestand, c.keys));
+        ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+        ASSERT_TRUE(runTurn());
+        EXPECT_TRUE(bob.consumedByLocal(Kind::PersonnelGebruikBestand));
+        EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
+        EXPECT_FALSE(ui.Personnel->isVisibleTo(&window));
+        if (c.followed) {
+            ASSERT_EQ(mirrored.size(), 1);
+            EXPECT_TRUE(mirrored[0].fileGone);
+            EXPECT_TRUE(mirrored[0].boxShown);
+            EXPECT_TRUE(mirrored[0].picture.endsWith(QStringLiteral("pers_05.gif")));
+            EXPECT_EQ(spel.beurt.Card, 5);
+            EXPECT_EQ(spel.PersVeh, 1);
+            EXPECT_EQ(answers, QStringList{QStringLiteral("[GENERAL]\r\nANSWER=2\r\n")});
+            EXPECT_TRUE(log().contains(QStringLiteral("before rolling the dices, the opponent uses personnel card number 5 at ")));
+        } else {
+            EXPECT_TRUE(mirrored.isEmpty());
+            EXPECT_EQ(answers, QStringList{QStringLiteral("[GENERAL]\r\nANSWER=1\r\n")});
+            EXPECT_EQ(spel.state, before);
+            EXPECT_EQ(spel.deck, deck);
+        }
+    }
+    EXPECT_EQ(log().count(QStringLiteral("refused opponent's file bob.pnu")), 4);
+}
+
+// His draws are logged by the card that left the deck and the card that went back under it.
+TEST_F(OpponentTurnTest, HisPersonnelDrawsAreLoggedByTheCardsThatMoved)
+{
+    turn::Deck& d = spel.deck;
+    auto toTop = [&d](turn::KompasKaart c) {
+        for (int i = 1; i <= d.StackPoint; ++i)
+            if (d.Stack(i) == c)
+                std::swap(d.Stack(i), d.Stack(d.StackPoint));
+    };
+    toTop(21);
+    ASSERT_TRUE(bob.send(Kind::PersonnelTrekBestand, {{"CARD", "21"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+    toTop(27);
+    ASSERT_TRUE(bob.send(Kind::PersonnelRuilBestand, {{"CARDIND", "1"}, {"CARDIN", "27"}, {"CARDOUT", "21"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+
+    EXPECT_EQ(d.CardCrd(Rebellen, 1), 27);
+    EXPECT_EQ(d.Stack(1), 21);
+    const QString afterDraw = QStringLiteral("opponent took compas card number 21 at ");
+    const QString afterExchange = QStringLiteral("opponent dumped card number 21 at ");
+    ASSERT_TRUE(log().contains(afterDraw));
+    ASSERT_TRUE(log().contains(afterExchange));
+    const QString top = QStringLiteral("next compas card is number %1\r\n").arg(d.topCard());
+    EXPECT_TRUE(log().mid(log().indexOf(afterExchange)).contains(top)) << log().toStdString();
+    EXPECT_TRUE(turn::checkDeck(d).isEmpty());
 }

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "base/global.h"
+#include "base/logboek.h"
+#include "board/board_views.h"
+#include "board/window_layout.h"
+#include "platform/dialogs.h"
+#include "tests/support/anna_against_bob.h"
+#include "tests/turn/rules_fixture.h"
+#include "turn/move_pictures.h"
+#include "turn/spel.h"
+#include "widgets/controls.h"
+#include "widgets/picture.h"
+#include "widgets/twips.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <initializer_list>
+
+// Anna's window receives Bob's Personnel cards and ambush questions. Both hold one board: Bob has
+// his tank on a harbour, his kanon on an airport and an infanterie in his HQ; Anna her kanon on
+// the road, a mine laid and her jeep on the road with two freed prisoners. The message boxes are
+// answered by the test, which records what the window showed while each box was open.
+namespace mirror_test {
+
+using namespace board;
+
+struct ShownBox {
+    QString title;
+    QString text;
+    bool red = false;
+    bool blue = false;
+    twips::Rect redAt;
+    twips::Rect blueAt;
+    bool personnelBox = false;
+    QString personnelPicture;
+};
+
+class MirrorWindow : public AnnaAgainstBob {
+protected:
+    void SetUp() override
+    {
+        AnnaAgainstBob::SetUp();
+        ASSERT_TRUE(logFolder.isValid());
+        logboek::open(logFolder.filePath(QStringLiteral("test.log")));
+        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
+        createControls(&window, ui);
+        window_layout::applyDesign(ui);
+        twips::place(ui.Speelveld, 0, 0, 25300, 13210);
+        window_layout::Init_Speelveld(ui, spel.state);
+        guards.SpelActief = true;
+        platform::setMsgAnswerer([this](const QString& title, const QString& text) {
+            ShownBox b{title, text, ui.Kader->isVisibleTo(&window), ui.Kader2->isVisibleTo(&window),
+                       twips::geometry(ui.Kader), twips::geometry(ui.Kader2), ui.Personnel->isVisibleTo(&window),
+                       ui.imgPersTekst->picturePath()};
+            boxes << b;
+            return yes ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+        });
+    }
+
+    void TearDown() override
+    {
+        platform::setMsgAnswerer({});
+        logboek::close();
+    }
+
+    static Richting facing(Vak sq) { return hasPiecePlace(sq, Oost) ? Oost : Noord; }
+
+    // The shared board with Anna playing `annaArmy`, drawn in her view, and the deck dealt with
+    // the two hands.
+    void start(Leger annaArmy, std::initializer_list<turn::KompasKaart> annaHand,
+               std::initializer_list<turn::KompasKaart> bobHand)
+    {
+        const Leger bobArmy = otherArmy(annaArmy);
+        rules_test::Board b;
+        b.put(bobArmy, 0, Haven[0], facing(Haven[0]), 2);
+        b.put(bobArmy, 1, Luchthaven[0], facing(Luchthaven[0]), 1);
+        b.putInHq(bobArmy, 3, 0, 1);
+        b.put(annaArmy, 1, 40, facing(40), 3);
+        b.put(annaArmy, Jeep, 42, facing(42));
+        b.freePrisoners(annaArmy, 2);
+        b.layMine(annaArmy, 2, 44);
+        b.s.KompPrs(annaArmy) = 1;
+        b.s.KompKmp(annaArmy) -= 1;
+        b.s.KompPrs(bobArmy) = 3;
+        b.s.KompKmp(bobArmy) -= 3;
+        b.expectSound();
+
+        spel = {};
+        spel.Lok = annaArmy;
+        spel.Ext = bobArmy;
+        spel.state = b.s;
+        if (annaArmy == Geregeld)
+            board_view::Toon_Speelveld_Groen(ui, spel.state);
+        else
+            board_view::Toon_Speelveld_Bruin(ui, spel.state);
+
+        turn::Deck& deck = spel.deck;
+        QList<turn::KompasKaart> inHands;
+        auto deal = [&](Leger a, std::initializer_list<turn::KompasKaart> hand) {
+            for (turn::KompasKaart c : hand) {
+                deck.CardCnt(a) += 1;
+                deck.CardCrd(a, deck.CardCnt(a)) = c;
+                inHands << c;
+            }
+        };
+        deal(annaArmy, annaHand);
+        deal(bobArmy, bobHand);
+        for (turn::KompasKaart c = 1; c <= turn::KaartenTotaal; ++c)
+            if (!inHands.contains(c))
+                deck.Stack(++deck.StackPoint) = c;
+        boxes.clear();
+    }
+
+    QString log() const
+    {
+        QFile f(logFolder.filePath(QStringLiteral("test.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir logFolder;
+    QWidget window;
+    Controls ui;
+    turn::Spel spel;
+    MovePictures pictures{ui, spel.state};
+    QList<ShownBox> boxes;
+    bool yes = false;  // the player's answer to a question
+};
+
+} // namespace mirror_test
