@@ -1,5 +1,7 @@
 #include "app/hoofdvenster.h"
 
+#include "cards/card_info.h"
+#include "cards/personnel_play.h"
 #include "cards/played_cards.h"
 #include "link/saved_game.h"
 #include "opponent/question_answers.h"
@@ -43,7 +45,12 @@ void Hoofdvenster::connectTurn()
     connect(ui.cmdKompasGebruik, &QPushButton::clicked, this, [this] { cardPanel.cmdKompasGebruik_Click(); });
 
     // The turn reaches the cards through hooks: the cards sit above the turn.
-    localTurn.Gebruik_Personnel_Kaart = [this] { Gebruik_Personnel_Kaart(ui, spel, guards); };
     localTurn.draws.Toon_RadioYambo_Kaart = [this] { Toon_RadioYambo_Kaart(ui, spel); };
     localTurn.draws.KK3_Click = [this] { cardPanel.KK3_Click(); };
+
+    // Playing an own Personnel card, and "Meer Info..." on the card shown.
+    localTurn.Gebruik_Personnel_Kaart = [this] {
+        cards::Gebruik_Personnel_Kaart(spel, guards, piecePictures, [this] { ui.Personnel->hide(); });
+    };
+    connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(ui); });
 }

@@ -11,19 +11,6 @@
 
 using namespace turn;
 
-QString personnelPrompt(KompasKaart card)
-{
-    static const char* const names[] = {
-        "camouflage", "uitwisseling van gevangenen", "landingsvaartuigen", nullptr, "hinderlaag", "helikopter",
-        "luchtlandingstroepen", "militaire politie", nullptr, "mijnopruimingsdienst", "marine luchtvaartdienst",
-        "verbindingsdienst",
-    };
-    if (!isPersonnel(card) || !names[personnelCode(card) - 1])
-        return {};
-    return QStringLiteral("personnel - ") + QString::fromLatin1(names[personnelCode(card) - 1]) +
-           QStringLiteral(" - klik op deze boodschap om uw Personnel kaart uit te voeren");
-}
-
 QString radioYamboBoardText(KompasKaart card)
 {
     static const char* const titles[] = {
@@ -39,16 +26,6 @@ QString radioYamboBoardText(KompasKaart card)
         return {};
     return QString::fromLatin1(titles[card - 1]) +
            QStringLiteral(" - klik op deze boodschap om de Radio Yambo kaart te sluiten en uit te voeren");
-}
-
-void Gebruik_Personnel_Kaart(Controls& ui, Spel& spel, Guards& guards)
-{
-    const GuardHold playing(guards, &Guards::PersBezig);
-    const QString prompt = personnelPrompt(spel.beurt.Card);
-    if (!prompt.isEmpty())
-        global().BoardMessage = Format_Board_Message(prompt);
-    waitForBoardClick();
-    ui.Personnel->hide();
 }
 
 void Toon_RadioYambo_Kaart(Controls& ui, const Spel& spel)

@@ -5,18 +5,12 @@
 
 struct Controls;
 
-// The local player's cards as the turn plays them. For now each shows its card and waits for
-// the player's click on the message board; the cards' effects come later.
-
-// Plays the Personnel card in Card (21..32), which the turn has already taken out of the hand
-// and put under the deck. PersBezig is held for the whole play.
-void Gebruik_Personnel_Kaart(Controls& ui, turn::Spel& spel, Guards& guards);
+// The drawn Radio Yambo card as the turn shows it. (A Personnel card is played by
+// cards/personnel_play.)
 
 // Shows the drawn Radio Yambo card in Card (1..20) in the card box RadioYambo and waits for the
 // click on the message board, then closes the box.
 void Toon_RadioYambo_Kaart(Controls& ui, const turn::Spel& spel);
 
-// The board texts: a Personnel card's start prompt (empty for the counter cards 24 and 29,
-// which show none) and a Radio Yambo card's title with its closing words.
-QString personnelPrompt(turn::KompasKaart card);
+// The board text of a Radio Yambo card: its title with its closing words.
 QString radioYamboBoardText(turn::KompasKaart card);
