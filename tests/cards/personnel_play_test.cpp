@@ -200,6 +200,12 @@ TEST_F(PersonnelPlay, PicksAnnouncementAndEffectPerCard)
         {"helicopter from the road flies to the HQ without a square pick", Helikopter,
          [](Board& b) { b.put(Anna, 2, 40, Oost, 1); }, {2}, {}, "pnu CARD=6 V1=2 V2=114",
          [](const GameState& s) { EXPECT_EQ(s.VehPos(Anna, 2), HQ1); }},
+        {"helicopter from the HQ: the enemy's camp and its own HQ refused", Helikopter,
+         [](Board& b) { b.putInHq(Anna, 2, 0, 1); }, {2}, {116, HQ1, 40}, "pnu CARD=6 V1=2 V2=40",
+         [](const GameState& s) {
+             EXPECT_EQ(s.VehPos(Anna, 2), 40);
+             EXPECT_EQ(s.HQAantal(Anna), 0);
+         }},
         {"airborne troops: the enemy's camp and an occupied square refused", Luchtlandingstroepen,
          [](Board& b) {
              b.put(Anna, 4, 17, Oost, 1);
