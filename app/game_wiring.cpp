@@ -1,8 +1,9 @@
 #include "app/hoofdvenster.h"
 
 #include "cards/ambush_answers.h"
+#include "cards/card_info.h"
 #include "cards/personnel_mirror.h"
-#include "cards/played_cards.h"
+#include "cards/personnel_play.h"
 #include "cards/radio_yambo_mirror.h"
 #include "link/saved_game.h"
 #include "opponent/question_answers.h"
@@ -60,6 +61,11 @@ void Hoofdvenster::connectTurn()
     connect(ui.cmdKompasGebruik, &QPushButton::clicked, this, [this] { cardPanel.cmdKompasGebruik_Click(); });
 
     // The turn reaches the cards through hooks: the cards sit above the turn.
-    localTurn.Gebruik_Personnel_Kaart = [this] { Gebruik_Personnel_Kaart(ui, spel, guards); };
     localTurn.draws.KK3_Click = [this] { cardPanel.KK3_Click(); };
+
+    // Playing an own Personnel card, and "Meer Info..." on the card shown.
+    localTurn.Gebruik_Personnel_Kaart = [this] {
+        cards::Gebruik_Personnel_Kaart(spel, guards, piecePictures, [this] { ui.Personnel->hide(); });
+    };
+    connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(ui); });
 }

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "board/kaart_bestand.h"
+#include "cards/personnel_picks.h"
 #include "turn/card_box.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
@@ -13,14 +14,9 @@
 
 using namespace turn;
 
-namespace {
-constexpr KompasKaart ContraSpionage = 24;
-constexpr KompasKaart Vrijgeleide = 29;
-} // namespace
-
-bool isCounterCard(KompasKaart card)
+bool playableBeforeRoll(const Spel& spel, KompasKaart card)
 {
-    return card == ContraSpionage || card == Vrijgeleide;
+    return cards::hasLegalTarget(spel.state, spel.Lok, card);
 }
 
 CardPanel::CardPanel(Controls& ui, Spel& spel)
@@ -54,8 +50,8 @@ void CardPanel::openView(const QString& slot, KompasKaart card)
         b->setEnabled(true);
         b->show();
     }
-    // A counter card is shown but cannot be played before the roll.
-    if (spel_.beurt.BeurtStatus == KaartBekijken && isCounterCard(card))
+    // A counter card, or a card without a target, is shown but cannot be played now.
+    if (spel_.beurt.BeurtStatus == KaartBekijken && !playableBeforeRoll(spel_, card))
         ui_.cmdKompasGebruik->setEnabled(false);
     ui_.cmdEindeBeurt->setEnabled(false);
     ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(card));
@@ -141,8 +137,9 @@ void CardPanel::cmdKompasGebruik_Click()
     switch (b.BeurtStatus) {
     case KaartBekijken:
         // Counter cards act when the opponent asks; playing one now would never be announced
-        // and the two decks would drift apart.
-        if (!isCounterCard(shownCard()))
+        // and the two decks would drift apart. A card without a target would wait for ever
+        // for its pick once spent.
+        if (playableBeforeRoll(spel_, shownCard()))
             b.BeurtStatus = KaartGebruiken;
         break;
     case Verwerpen1:

@@ -36,6 +36,6 @@ private:
     turn::Spel& spel_;
 };
 
-// Counter cards act only when the opponent asks (a shot at the jeep, a Personnel card): they
-// cannot be played before the roll.
-bool isCounterCard(turn::KompasKaart card);
+// The card may be played before the roll: it has a legal target on the board. Counter cards act
+// only when the opponent asks (a shot at the jeep, a Personnel card) and never qualify.
+bool playableBeforeRoll(const turn::Spel& spel, turn::KompasKaart card);

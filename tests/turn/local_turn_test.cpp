@@ -247,7 +247,7 @@ TEST_F(TurnWindow, AThirdPersonnelCardIsExchangedThroughTheCardPanel)
 // played.
 TEST_F(TurnWindow, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
 {
-    dealDeck({29, 27});
+    dealDeck({29, 22});
     Controls& ui = window->ui;
     KompasKaart bottomWhenPlayed = 0;
     window->localTurn.Gebruik_Personnel_Kaart = [&] { bottomWhenPlayed = window->spel.deck.Stack(1); };
@@ -270,12 +270,12 @@ TEST_F(TurnWindow, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
     }, &window->guards);
     window->localTurn.Eigen_Beurt();
     EXPECT_TRUE(player.done());
-    EXPECT_EQ(bottomWhenPlayed, 27);
-    EXPECT_EQ(beurt().Card, 27);
+    EXPECT_EQ(bottomWhenPlayed, 22);
+    EXPECT_EQ(beurt().Card, 22);
     EXPECT_EQ(window->spel.deck.CardCrd(Geregeld, 1), 29);
     EXPECT_EQ(window->spel.deck.CardCnt(Geregeld), 1);
     EXPECT_TRUE(checkDeck(window->spel.deck).isEmpty());
-    EXPECT_TRUE(logTexts().contains(QStringLiteral("before rolling the dices, I use personnel card number 27 at ")));
+    EXPECT_TRUE(logTexts().contains(QStringLiteral("before rolling the dices, I use personnel card number 22 at ")));
 }
 
 // The roll button during the toss stores both dice and leaves the turn alone.
