@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -47,44 +48,62 @@ bool reordersText(QChar c)
     }
 }
 
-// The start of `text` that reaches a width of `width` pixels, and a few characters more; the
-// whole text when it may be reordered. A pair of surrogates stays together.
-QString visibleStart(const QString& text, const QFontMetrics& metrics, int width)
-{
-    if (std::any_of(text.cbegin(), text.cend(), reordersText))
-        return text;
-    qsizetype end = 0;
-    int reached = 0;
-    int past = 0;
-    while (end < text.size() && past < CharactersPastEdge) {
-        const qsizetype length = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-        if (reached > width)
-            ++past;
-        reached += length == 1 ? metrics.horizontalAdvance(text.at(end)) : metrics.horizontalAdvance(text.mid(end, 2));
-        end += length;
-    }
-    return text.left(end);
-}
-
 } // namespace
 
 void MessageBoardLabel::paintEvent(QPaintEvent* event)
 {
     // Anything but the board's own form (one left-aligned line of plain text, no margins) is
     // drawn by the label itself.
-    if (textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 || frameWidth() != 0
+    if (textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 || frameShape() != QFrame::NoFrame
         || buddy() != nullptr || text().isRightToLeft() || !pixmap().isNull()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
     const QRect area = contentsRect();
     QStyleOption option;
     option.initFrom(this);
     const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
-    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), visibleStart(text(), fontMetrics(), area.width()),
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), visibleStart(area.width()),
                           foregroundRole());
+}
+
+void MessageBoardLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        advances_.clear();
+    ClickLabel::changeEvent(event);
+}
+
+int MessageBoardLabel::advance(QStringView character)
+{
+    if (character.size() != 1)
+        return fontMetrics().horizontalAdvance(character.toString());
+    const char16_t unit = character.front().unicode();
+    auto known = advances_.constFind(unit);
+    if (known == advances_.cend())
+        known = advances_.insert(unit, fontMetrics().horizontalAdvance(character.front()));
+    return *known;
+}
+
+// The start of the text that reaches the width `width` in pixels, and a few characters more;
+// the whole text when it may be reordered. A pair of surrogates stays together.
+QString MessageBoardLabel::visibleStart(int width)
+{
+    const QString line = text();
+    if (std::any_of(line.cbegin(), line.cend(), reordersText))
+        return line;
+    qsizetype end = 0;
+    int reached = 0;
+    int past = 0;
+    while (end < line.size() && past < CharactersPastEdge) {
+        const qsizetype length = line.at(end).isHighSurrogate() && end + 1 < line.size() ? 2 : 1;
+        if (reached > width)
+            ++past;
+        reached += advance(QStringView(line).mid(end, length));
+        end += length;
+    }
+    return line.left(end);
 }
 
 void setUpMessageBoard(QLabel& msgBoard)

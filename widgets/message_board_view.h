@@ -2,6 +2,8 @@
 
 #include "widgets/picture.h"
 
+#include <QHash>
+
 class QLabel;
 class Sound;
 
@@ -17,6 +19,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The width in pixels of one character (or one pair of surrogates) in the label's font.
+    int advance(QStringView character);
+    QString visibleStart(int width);
+
+    QHash<char16_t, int> advances_; // by character, for the current font
 };
 
 // Gives the board its look (fixed-pitch bold letters on light yellow, one line) and hides it

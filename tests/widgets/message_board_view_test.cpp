@@ -187,7 +187,7 @@ TEST(MessageBoardPicture, SameAsAPlainLabelDrawingTheWholeLine)
     }
     plain->move(0, 60);
     window.show();
-    for (const Case& c : cases) {
+    const auto compare = [&](const Case& c) {
         QString text = c.text;
         for (int step = 0; step < 25; ++step) {
             drawn->setText(text);
@@ -197,7 +197,16 @@ TEST(MessageBoardPicture, SameAsAPlainLabelDrawingTheWholeLine)
             ASSERT_EQ(ours, whole) << c.what << ", scrolled by " << step;
             text = scrolledBoardMessage(text);
         }
-    }
+    };
+    for (const Case& c : cases)
+        compare(c);
+
+    // Narrower letters after a change of font: more of them reach into the board.
+    QFont narrow = drawn->font();
+    narrow.setPointSizeF(9);
+    drawn->setFont(narrow);
+    plain->setFont(narrow);
+    compare(cases[0]);
 }
 
 TEST(MainWindowMessageBoard, TimerScrollsTheBoardAndAClickClearsIt)
