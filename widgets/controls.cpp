@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include "widgets/message_board_view.h"
 #include "widgets/picture.h"
 #include "platform/clock.h"
 
@@ -94,7 +95,7 @@ void createControls(QWidget* w, Controls& c)
     makePictures(c.Voertuig_2, w, "Voertuig_2");
     c.Kader = outline(w, "Kader", Qt::red);
     c.Kader2 = outline(w, "Kader2", Qt::blue);
-    c.msgBoard = named(new ClickLabel(w), QStringLiteral("msgBoard"));
+    c.msgBoard = named(new MessageBoardLabel(w), QStringLiteral("msgBoard"));
 
     c.KampComp[0] = box(w, indexed("KampComp", 0));
     c.KampComp[1] = box(w, indexed("KampComp", 1));

@@ -5,16 +5,106 @@
 #include "widgets/sound.h"
 #include "widgets/twips.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
 constexpr double DesignedWidth = 10000;
 constexpr double LineHeight = 375; // one line of the board's letters
 
+// Characters drawn beyond the label's right edge, so that a glyph reaching back over the edge
+// is still drawn as the whole line would draw it.
+constexpr int CharactersPastEdge = 2;
+
+// A character that can move text around when the line is laid out from right to left or
+// embedded; a line holding one is drawn whole, as its visible start may depend on its end.
+bool reordersText(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+void MessageBoardLabel::paintEvent(QPaintEvent* event)
+{
+    // Anything but the board's own form (one left-aligned line of plain text, no margins) is
+    // drawn by the label itself.
+    if (textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 || frameShape() != QFrame::NoFrame
+        || buddy() != nullptr || text().isRightToLeft() || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), visibleStart(area.width()),
+                          foregroundRole());
+}
+
+void MessageBoardLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        advances_.clear();
+    ClickLabel::changeEvent(event);
+}
+
+int MessageBoardLabel::advance(QStringView character)
+{
+    if (character.size() != 1)
+        return fontMetrics().horizontalAdvance(character.toString());
+    const char16_t unit = character.front().unicode();
+    auto known = advances_.constFind(unit);
+    if (known == advances_.cend())
+        known = advances_.insert(unit, fontMetrics().horizontalAdvance(character.front()));
+    return *known;
+}
+
+// The start of the text that reaches the width `width` in pixels, and a few characters more;
+// the whole text when it may be reordered. A pair of surrogates stays together.
+QString MessageBoardLabel::visibleStart(int width)
+{
+    const QString line = text();
+    if (std::any_of(line.cbegin(), line.cend(), reordersText))
+        return line;
+    qsizetype end = 0;
+    int reached = 0;
+    int past = 0;
+    while (end < line.size() && past < CharactersPastEdge) {
+        const qsizetype length = line.at(end).isHighSurrogate() && end + 1 < line.size() ? 2 : 1;
+        if (reached > width)
+            ++past;
+        reached += advance(QStringView(line).mid(end, length));
+        end += length;
+    }
+    return line.left(end);
+}
 
 void setUpMessageBoard(QLabel& msgBoard)
 {

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         window.resize(800, 200);
-        board = new ClickLabel(&window);
+        board = new MessageBoardLabel(&window);
         setUpMessageBoard(*board);
         QObject::connect(board, &ClickLabel::clicked, [] { msgBoard_Click(); });
         sound.onSpeel = [this](int s) { played.push_back(s); };
@@ -35,7 +36,7 @@ protected:
 
     GlobalReset globals;
     QWidget window;
-    ClickLabel* board = nullptr;
+    MessageBoardLabel* board = nullptr;
     Sound sound;
     std::vector<int> played;
 };
@@ -152,6 +153,60 @@ TEST_F(MessageBoardView, WaitForClickReturnsAtOnceOnAnEmptyBoard)
     elapsed.start();
     waitForBoardClick();
     EXPECT_LT(elapsed.elapsed(), 200);
+}
+
+// The board draws only the start of its text that reaches into it; on screen that must be the
+// same picture as a plain label drawing the whole line, scrolled or not, whatever the letters.
+TEST(MessageBoardPicture, SameAsAPlainLabelDrawingTheWholeLine)
+{
+    GlobalReset globals;
+    const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+    struct Case {
+        const char* what;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a long message", Format_Board_Message(QStringLiteral(
+                               "klik op de knop 'gooien' om de dobbelstenen te gooien, of op 'einde beurt' om je beurt te beeindigen."))},
+        {"shorter than the board", Format_Board_Message(QStringLiteral("ja"))},
+        {"accents and sharp s", Format_Board_Message(QStringLiteral("één straße çà ñ ü øå ẞ ij ").repeated(6))},
+        {"a character outside the basic plane at the edge", Format_Board_Message(QStringLiteral("x").repeated(40) + emoji + QStringLiteral("abc").repeated(20))},
+        {"a right-to-left name", Format_Board_Message(QStringLiteral("welkom ") + QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd") + QStringLiteral(" en veel plezier met het spel vandaag"))},
+        // Right-to-left letters and an override that reach over the right edge while it scrolls.
+        {"right-to-left words across the edge", Format_Board_Message(QStringLiteral("abcdefghijklmno") + QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 ok"))},
+        {"an override across the edge", Format_Board_Message(QStringLiteral("abc ").repeated(3) + QChar(0x202E) + QStringLiteral("defghijklmnopqrst"))},
+        {"combining marks", Format_Board_Message(QStringLiteral("e\u0301a\u0308 ").repeated(30))},
+    };
+    QWidget window;
+    window.resize(800, 200);
+    auto* drawn = new MessageBoardLabel(&window);
+    auto* plain = new QLabel(&window);
+    for (QLabel* label : {static_cast<QLabel*>(drawn), plain}) {
+        setUpMessageBoard(*label);
+        label->show();
+    }
+    plain->move(0, 60);
+    window.show();
+    const auto compare = [&](const Case& c) {
+        QString text = c.text;
+        for (int step = 0; step < 25; ++step) {
+            drawn->setText(text);
+            plain->setText(text);
+            const QImage ours = drawn->grab().toImage();
+            const QImage whole = plain->grab().toImage();
+            ASSERT_EQ(ours, whole) << c.what << ", scrolled by " << step;
+            text = scrolledBoardMessage(text);
+        }
+    };
+    for (const Case& c : cases)
+        compare(c);
+
+    // Narrower letters after a change of font: more of them reach into the board.
+    QFont narrow = drawn->font();
+    narrow.setPointSizeF(9);
+    drawn->setFont(narrow);
+    plain->setFont(narrow);
+    compare(cases[0]);
 }
 
 TEST(MainWindowMessageBoard, TimerScrollsTheBoardAndAClickClearsIt)
