@@ -16,9 +16,11 @@ both folders at once.
 """
 
 import argparse
+import ctypes
 import os
+import select
 import signal
-import subprocess
+import struct
 import sys
 import threading
 import time
@@ -45,38 +47,56 @@ def is_game_file(name):
 
 
 class FolderWatch(threading.Thread):
-    """Notes when each message file appears in the folders and when it is gone from all of them:
-    the files exchanged and the time each lay there until its reader took it."""
+    """Notes, through inotify, when each message file appears in the folders and when it is gone
+    from all of them: the files exchanged and the time each lay there until its reader took it.
+    The game writes a file key by key, each time renaming a new version over it: only the first
+    arrival of a name counts."""
+
+    IN_MOVED_FROM, IN_MOVED_TO, IN_CREATE, IN_DELETE = 0x40, 0x80, 0x100, 0x200
 
     def __init__(self, folders):
         super().__init__(daemon=True)
-        self.folders = folders
-        self.present = {}      # name -> time first seen
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        check(self.fd >= 0, "inotify is not available")
+        self.folders = {}
+        mask = self.IN_MOVED_FROM | self.IN_MOVED_TO | self.IN_CREATE | self.IN_DELETE
+        for folder in folders:
+            wd = self.libc.inotify_add_watch(self.fd, os.fsencode(folder), mask)
+            check(wd >= 0, "cannot watch %s" % folder)
+            self.folders[wd] = folder
+        self.present = {}      # name -> (time first seen, folders holding it)
         self.exchanged = 0
         self.longest = (0.0, "")
         self.stopping = False
 
     def run(self):
         while not self.stopping:
+            ready, _, _ = select.select([self.fd], [], [], 0.1)
+            if not ready:
+                continue
             now = time.monotonic()
-            seen = set()
-            for folder in self.folders:
-                try:
-                    seen.update(n for n in os.listdir(folder) if is_game_file(n))
-                except OSError:
-                    pass
-            for name in seen - self.present.keys():
-                self.present[name] = now
+            data = os.read(self.fd, 65536)
+            offset = 0
+            while offset + 16 <= len(data):
+                wd, mask, _cookie, length = struct.unpack_from("iIII", data, offset)
+                name = data[offset + 16:offset + 16 + length].rstrip(b"\0").decode("utf-8", "replace")
+                offset += 16 + length
+                if is_game_file(name):
+                    self._event(now, wd, mask, name)
+
+    def _event(self, now, wd, mask, name):
+        if mask & (self.IN_CREATE | self.IN_MOVED_TO):
+            if name not in self.present:
+                self.present[name] = (now, set())
                 self.exchanged += 1
-            for name in list(self.present.keys() - seen):
-                lay = now - self.present.pop(name)
+            self.present[name][1].add(wd)
+        elif mask & (self.IN_DELETE | self.IN_MOVED_FROM) and name in self.present:
+            self.present[name][1].discard(wd)
+            if not self.present[name][1]:
+                lay = now - self.present.pop(name)[0]
                 if lay > self.longest[0]:
                     self.longest = (lay, name)
-            time.sleep(0.005)
-
-    def stop(self):
-        self.stopping = True
-        self.join()
 
 
 def step(text):
@@ -166,7 +186,11 @@ class Game:
             self.copies.append(copy)
         self.anna, self.bob = self.copies
         self.watch = FolderWatch(sorted(set(self.folders)))
-        self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}  # processor s, wall s
+        self.watch.start()
+        # Processor and wall seconds: while only waiting (the mover ponders), and while the
+        # other copy follows a turn.
+        self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
+        self.following_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.turns = 0
         # A synchronised folder takes its time: every wait for the other copy grows with it.
         self.slack = 4.0 if self.synced else 1.0
@@ -188,7 +212,6 @@ class Game:
         for copy in self.copies:
             copy.wait_for_log(" - labeling %s as present at " % self.other(copy).name, timeout=30 * self.slack)
         wait_for(lambda: sensitive(self.anna, "Uitnodigen"), 10 * self.slack, "Uitnodigen usable")
-        self.watch.start()
         step("invite")
         self.anna.press("Uitnodigen")
         self.bob.find("U ontving een uitnodiging van Anna. Aanvaardt u deze uitnodiging?", timeout=20 * self.slack)
@@ -256,7 +279,7 @@ class Game:
         copy.press("Einde Beurt")
         wait_for(lambda: log_count(other, "opponent's turn ended at ") > ended_before, 30 * self.slack,
                  "%s reading the end of %s's turn" % (other.name, copy.name))
-        spent = self.waiting_cpu[other.name]
+        spent = self.following_cpu[other.name]
         spent[0] += cpu_seconds(other.pid) - cpu_before
         spent[1] += time.monotonic() - wall_before
         self.turns += 1
@@ -346,17 +369,18 @@ def play(args):
         game.close()
 
 
+def share(spent):
+    used, wall = spent
+    return 100 * used / wall if wall else 0.0
+
+
 def figures(game):
-    shares = []
-    for c in game.copies:
-        used, wall = game.waiting_cpu[c.name]
-        shares.append("%s %.2f%%" % (c.name, 100 * used / wall if wall else 0))
+    waiting = ", ".join("%s %.2f%%" % (c.name, share(game.waiting_cpu[c.name])) for c in game.copies)
+    following = ", ".join("%s %.2f%%" % (c.name, share(game.following_cpu[c.name])) for c in game.copies)
     longest, name = game.watch.longest
-    print("turns played: %d, files exchanged: %d, processor time while waiting: %s of one core, "
-          "longest time a file lay before its reader took it: %.3f s (%s)"
-          % (game.turns, game.watch.exchanged, ", ".join(shares), longest, name))
-    game.cpu_shares = {c.name: (game.waiting_cpu[c.name][0] / game.waiting_cpu[c.name][1]
-                                if game.waiting_cpu[c.name][1] else 0) for c in game.copies}
+    print("turns played: %d, files exchanged: %d, processor time of one core while waiting: %s "
+          "(while following the other's turn: %s), longest time a file lay before its reader took it: %.3f s (%s)"
+          % (game.turns, game.watch.exchanged, waiting, following, longest, name))
 
 
 def main():
