@@ -386,6 +386,8 @@ void GameSequence::opponentTurn()
         const GuardHold wachten(guards_, &Guards::Wachten, GuardHold::LowerOnExit);
         show(QStringLiteral("het is nu de beurt aan de externe speler. indien er interactie van u nodig is, zal u daarvan melding krijgen"));
         setBackColor(ui_.frDices, QColor(128, 128, 128));
+        // The dice are the mover's: a resume or a toss may have left them ready on this side.
+        ui_.frDices->setEnabled(false);
         if (Beurt_Tegenspeler) {
             Beurt_Tegenspeler();
         } else {

@@ -242,6 +242,14 @@ class Copy:
         subprocess.check_call(args, env=self.env_.env)
 
 
+def select_first_player(copy):
+    """Picks item 1 of the player list."""
+    combo = copy.find_described("Combo_ExternUsers")
+    combo.queryAction().doAction(0)  # opens the list
+    subprocess.check_call(["xdotool", "sleep", "0.3", "key", "Down", "sleep", "0.1", "key", "Return"], env=copy.env_.env)
+    copy.wait_for_log("selecting extern user at ")
+
+
 def run_tests(tests):
     """Runs each test in a process of its own (the accessibility library binds to the first
     session bus it meets), reports each, and returns the exit code."""

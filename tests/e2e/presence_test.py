@@ -2,7 +2,6 @@
 invite, refuse and accept, and notice when the other copy ends."""
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -53,20 +52,12 @@ class Pair:
             copy.wait_for_log("End of Form Load at ")
         for copy in (self.anna, self.bob):
             copy.press("Aanwezig")
-            select_first_player(copy)
+            harness.select_first_player(copy)
         for copy, other in ((self.anna, "Bob"), (self.bob, "Anna")):
             copy.wait_for_log(" - name of external player ExtSpeler01 changed to %s at " % other, timeout=20)
             copy.wait_for_log(" - labeling %s as present at " % other, timeout=20)
             harness.wait_for(lambda: read_settings(copy.home).get("External_User01") == other, 10,
                              "%s stored in the settings" % other)
-
-
-def select_first_player(copy):
-    """Picks item 1 of the player list."""
-    combo = copy.find_described("Combo_ExternUsers")
-    combo.queryAction().doAction(0)  # opens the list
-    subprocess.check_call(["xdotool", "sleep", "0.3", "key", "Down", "sleep", "0.1", "key", "Return"], env=copy.env_.env)
-    copy.wait_for_log("selecting extern user at ")
 
 
 def both_presence_files(pair):

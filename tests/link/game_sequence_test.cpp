@@ -91,8 +91,8 @@ protected:
         return cards;
     }
 
-    // Anna's saved game against Bob: army 2, turn 4, two vehicles in her HQ.
-    void saveGameForAnna()
+    // Anna's saved game against Bob: army 2, turn 4 (or `beurt`), two vehicles in her HQ.
+    void saveGameForAnna(qint16 beurt = 4)
     {
         rules_test::Board b;
         b.putInHq(board::Rebellen, 0, 0, 1);
@@ -102,7 +102,7 @@ protected:
         saved.state = b.s;
         saved.Lok = board::Rebellen;
         saved.Ext = board::Geregeld;
-        saved.beurt.Beurt = 4;
+        saved.beurt.Beurt = beurt;
         for (int i = 1; i <= 32; ++i)
             saved.deck.Stack(i) = qint16(33 - i);
         saved.deck.StackPoint = 32;
@@ -237,6 +237,24 @@ TEST_F(GameSequenceTest, AResumedGameContinuesTheSavedTurnInTheSavedView)
     EXPECT_EQ(window->spel.deck.Stack(1), 32);
     EXPECT_FALSE(QFile::exists(saved_game::BewaardSpel()));
     EXPECT_EQ(platform::readProfileNumber("GENERAL", "VORIG", -1, sharedFile("anna.goo")), 1);
+}
+
+TEST_F(GameSequenceTest, AResumedGameOnTheOpponentsTurnLeavesTheDiceOutOfReach)
+{
+    // Turn 5 is the green army's: Bob moves first after the resume.
+    saveGameForAnna(5);
+    answers["Vorig spel verder zetten?"] = MsgResult::Yes;
+    bobStarts(true);
+    bool gooiUsable = true;
+    window->sequence.Beurt_Tegenspeler = [&] {
+        opponentTurns.push_back(window->spel.beurt.Beurt);
+        gooiUsable = window->ui.cmdGooi->isEnabled() && window->ui.cmdGooi->isVisibleTo(window.get());
+        window->guards.SpelActief = false;
+    };
+    window->gameButtons.cmdStart_Click();
+
+    EXPECT_EQ(opponentTurns, QList<int>{5});
+    EXPECT_FALSE(gooiUsable) << "Anna could roll during Bob's turn";
 }
 
 TEST_F(GameSequenceTest, OneSideResumingAndTheOtherNotEndsBothStarts)

@@ -1,0 +1,411 @@
+"""Two copies play a game: presence, invitation, start, toss and deck, a number of turns, a stop
+with save on both sides, and a resume on both that continues with the same side to move.
+
+Fails (exit code 1) when the copies disagree: the saved games must mirror each other, both logs
+must list the same shuffled deck, and no message file may be left in the shared folder. At the
+end one line gives the figures: turns played, files exchanged, each copy's processor time as a
+share of one core while it waited for the other, and the longest time a message file lay in the
+folder before the other copy took it.
+
+    /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
+        [--folder-a DIR --folder-b DIR]
+
+With two folders each copy gets its own, and something else (a synchronisation program) keeps
+them in step: the harness then waits for the synchronisation instead of expecting a file in
+both folders at once.
+"""
+
+import argparse
+import ctypes
+import os
+import select
+import signal
+import struct
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+import harness  # noqa: E402
+from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+ANNA_ID = "A11A00000001"
+BOB_ID = "B0B000000002"
+
+# The message files of a game; presence files (.xid) come and go all the time and are no part of it.
+GAME_EXTENSIONS = (".goo", ".mkk", ".eot", ".stp", ".wrp", ".act", ".ryc", ".pna", ".pnc", ".ray", ".pnu",
+                   ".ask", ".ans", ".rqs", ".acc")
+
+
+def is_game_file(name):
+    lower = name.lower()
+    if lower.endswith(GAME_EXTENSIONS):
+        return True
+    return len(lower) > 4 and lower[-4:-2] == ".d" and lower[-2:].isdigit()
+
+
+class FolderWatch(threading.Thread):
+    """Notes, through inotify, when each message file appears in the folders and when it is gone
+    from all of them: the files exchanged and the time each lay there until its reader took it.
+    The game writes a file key by key, each time renaming a new version over it: only the first
+    arrival of a name counts."""
+
+    IN_MOVED_FROM, IN_MOVED_TO, IN_CREATE, IN_DELETE = 0x40, 0x80, 0x100, 0x200
+
+    def __init__(self, folders):
+        super().__init__(daemon=True)
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        check(self.fd >= 0, "inotify is not available")
+        self.folders = {}
+        mask = self.IN_MOVED_FROM | self.IN_MOVED_TO | self.IN_CREATE | self.IN_DELETE
+        for folder in folders:
+            wd = self.libc.inotify_add_watch(self.fd, os.fsencode(folder), mask)
+            check(wd >= 0, "cannot watch %s" % folder)
+            self.folders[wd] = folder
+        self.present = {}      # name -> (time first seen, folders holding it)
+        self.exchanged = 0
+        self.longest = (0.0, "")
+        self.stopping = False
+
+    def run(self):
+        while not self.stopping:
+            ready, _, _ = select.select([self.fd], [], [], 0.1)
+            if not ready:
+                continue
+            now = time.monotonic()
+            data = os.read(self.fd, 65536)
+            offset = 0
+            while offset + 16 <= len(data):
+                wd, mask, _cookie, length = struct.unpack_from("iIII", data, offset)
+                name = data[offset + 16:offset + 16 + length].rstrip(b"\0").decode("utf-8", "replace")
+                offset += 16 + length
+                if is_game_file(name):
+                    self._event(now, wd, mask, name)
+
+    def _event(self, now, wd, mask, name):
+        if mask & (self.IN_CREATE | self.IN_MOVED_TO):
+            if name not in self.present:
+                self.present[name] = (now, set())
+                self.exchanged += 1
+            self.present[name][1].add(wd)
+        elif mask & (self.IN_DELETE | self.IN_MOVED_FROM) and name in self.present:
+            self.present[name][1].discard(wd)
+            if not self.present[name][1]:
+                lay = now - self.present.pop(name)[0]
+                if lay > self.longest[0]:
+                    self.longest = (lay, name)
+
+
+def step(text):
+    print("%8.1f  %s" % (time.monotonic() - STARTED, text), file=sys.stderr, flush=True)
+
+
+STARTED = time.monotonic()
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def sensitive(copy, name):
+    try:
+        states = copy.find(name, timeout=1).getState()
+        return states.contains(pyatspi.STATE_SENSITIVE) and states.contains(pyatspi.STATE_SHOWING)
+    except E2EFailure:
+        return False
+
+
+def log_count(copy, text):
+    return sum(1 for line in copy.log_lines() if text in line)
+
+
+def deck_of(copy):
+    """The shuffled deck the copy logged ("card NN: MM" after "order of shuffled cards:")."""
+    lines = copy.log_lines()
+    check("order of shuffled cards:" in lines, "%s logged no deck" % copy.name)
+    start = lines.index("order of shuffled cards:") + 1
+    return lines[start:start + 32]
+
+
+def read_ini(path):
+    """Section -> {key: value} of a saved game, in the file's order."""
+    sections, current = {}, None
+    with open(path, "rb") as f:
+        for raw in f.read().decode("cp1252").splitlines():
+            line = raw.strip()
+            if line.startswith("[") and line.endswith("]"):
+                current = sections.setdefault(line[1:-1], {})
+            elif "=" in line and current is not None:
+                key, value = line.split("=", 1)
+                current[key] = value
+    return sections
+
+
+def mirror_faults(a, b):
+    """What in saved game `b` does not mirror saved game `a`."""
+    faults = []
+    swap = {"LOK": "EXT", "EXT": "LOK"}
+    for section, keys in a.items():
+        suffix = section.rsplit("_", 1)[-1]
+        other = section[:-3] + swap[suffix] if suffix in swap else section
+        for key, value in keys.items():
+            other_key = swap.get(key, key) if section == "MAIN" else key
+            theirs = b.get(other, {}).get(other_key)
+            if theirs != value:
+                faults.append("[%s] %s=%s but [%s] %s=%s" % (section, key, value, other, other_key, theirs))
+    if set(a) != set(b):
+        faults.append("sections differ: %s / %s" % (sorted(a), sorted(b)))
+    return faults
+
+
+class Game:
+    def __init__(self, args):
+        self.args = args
+        self.env = Environment(1920, 1080)
+        if args.folder_a:
+            self.folders = [args.folder_a, args.folder_b or args.folder_a]
+        else:
+            shared = os.path.join(self.env.tmp, "gedeeld")
+            os.makedirs(shared)
+            self.folders = [shared, shared]
+        self.synced = self.folders[0] != self.folders[1]
+        self.copies = []
+        # Each copy its own seed: two copies on one seed roll the same dice, and every toss is a tie.
+        for name, identity, folder, seed in (("Anna", ANNA_ID, self.folders[0], args.seed),
+                                             ("Bob", BOB_ID, self.folders[1], args.seed + 1)):
+            home = self.env.new_home(name.lower())
+            write_settings(home, {"LocalUser": name, "LocalID": identity, "ExtUsersCount": "1",
+                                  "Folder01": folder, "External_User01": "ExtSpeler01", "Active01": "False"})
+            copy = Copy(self.env, args.tarvelon, home, time_scale=args.time_scale, seed=seed)
+            copy.name = name
+            self.copies.append(copy)
+        self.anna, self.bob = self.copies
+        self.watch = FolderWatch(sorted(set(self.folders)))
+        self.watch.start()
+        # Processor and wall seconds: while only waiting (the mover ponders), and while the
+        # other copy follows a turn.
+        self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
+        self.following_cpu = {c.name: [0.0, 0.0] for c in self.copies}
+        self.turns = 0
+        # A synchronised folder takes its time: every wait for the other copy grows with it.
+        self.slack = 4.0 if self.synced else 1.0
+
+    def close(self):
+        self.env.close()
+
+    def other(self, copy):
+        return self.bob if copy is self.anna else self.anna
+
+    # Connecting and starting.
+    def connect(self):
+        step("connecting")
+        for copy in self.copies:
+            copy.wait_for_log("End of Form Load at ", timeout=120)
+        for copy in self.copies:
+            copy.press("Aanwezig")
+            harness.select_first_player(copy)
+        for copy in self.copies:
+            copy.wait_for_log(" - labeling %s as present at " % self.other(copy).name, timeout=30 * self.slack)
+        wait_for(lambda: sensitive(self.anna, "Uitnodigen"), 10 * self.slack, "Uitnodigen usable")
+        step("invite")
+        self.anna.press("Uitnodigen")
+        self.bob.find("U ontving een uitnodiging van Anna. Aanvaardt u deze uitnodiging?", timeout=20 * self.slack)
+        self.bob.press("Ja")
+        self.anna.find("Bob heeft jouw uitnodiging aanvaard.", timeout=20 * self.slack)
+        self.anna.press("OK")
+        for copy in self.copies:
+            copy.wait_for_log("connected and locked with %s at " % self.other(copy).name, timeout=20 * self.slack)
+            wait_for(lambda: sensitive(copy, "Spel Starten"), 10, "Spel Starten usable")
+
+    def start(self, resume):
+        step("start, resume %s" % resume)
+        for copy in self.copies:
+            copy.press("Spel Starten")
+        if resume:
+            for copy in self.copies:
+                copy.find("Er is nog een vorig spel opgeslagen, wilt u dit verder spelen?")
+                copy.press("Ja")
+            for copy in self.copies:
+                copy.wait_for_log("restarting game sequence at ", timeout=60 * self.slack)
+            return
+        self.toss()
+
+    def toss(self):
+        """Both roll until the sums differ; the higher plays the green army and deals."""
+        step("toss")
+        attempt = 0
+        while True:
+            attempt += 1
+            check(attempt <= 10, "ten tosses in a row were ties")
+            for copy in self.copies:
+                wait_for(lambda: sensitive(copy, "Gooien"), 30 * self.slack, "%s's toss roll" % copy.name)
+                copy.press("Gooien")
+            for copy in self.copies:
+                wait_for(lambda: log_count(copy, "rolling the dices: ") >= 2 * attempt, 30 * self.slack,
+                         "%s reading both toss rolls of attempt %d" % (copy.name, attempt))
+            if log_count(self.anna, "same result from both players, must toss again at ") < attempt:
+                break
+        for copy in self.copies:
+            copy.wait_for_log("starting game sequence at ", timeout=60 * self.slack)
+        green = [c for c in self.copies if log_count(c, " plays with the green army at ")]
+        brown = [c for c in self.copies if log_count(c, " plays with the brown army at ")]
+        check(len(green) == 1 and len(brown) == 1 and green[0] is not brown[0],
+              "the toss gave %s green and %s brown" % ([c.name for c in green], [c.name for c in brown]))
+        check(deck_of(self.anna) == deck_of(self.bob), "the two copies logged different decks")
+
+    # Turns.
+    def mover(self):
+        """The copy whose "Gooien" is offered for its own turn."""
+        return wait_for(lambda: next((c for c in self.copies if sensitive(c, "Gooien")), None),
+                        60 * self.slack, "a copy to offer its roll")
+
+    def play_turn(self, copy):
+        """The mover rolls and ends the turn; the other copy follows it."""
+        step("turn of %s" % copy.name)
+        other = self.other(copy)
+        ended_before = log_count(other, "opponent's turn ended at ")
+        rolls_before = log_count(other, "result of opponent rolling dices: ")
+        check(not sensitive(other, "Gooien"), "%s can roll during %s's turn" % (other.name, copy.name))
+        cpu_before, wall_before = cpu_seconds(other.pid), time.monotonic()
+        copy.press("Gooien")
+        wait_for(lambda: log_count(other, "result of opponent rolling dices: ") > rolls_before, 30 * self.slack,
+                 "%s reading %s's roll" % (other.name, copy.name))
+        wait_for(lambda: sensitive(copy, "Einde Beurt"), 20, "%s's Einde Beurt" % copy.name)
+        copy.press("Einde Beurt")
+        wait_for(lambda: log_count(other, "opponent's turn ended at ") > ended_before, 30 * self.slack,
+                 "%s reading the end of %s's turn" % (other.name, copy.name))
+        spent = self.following_cpu[other.name]
+        spent[0] += cpu_seconds(other.pid) - cpu_before
+        spent[1] += time.monotonic() - wall_before
+        self.turns += 1
+
+    def measure_wait(self, copy, seconds):
+        """Both copies while `copy` ponders its turn: it waits for a click, the other for a file."""
+        before = {c.name: cpu_seconds(c.pid) for c in self.copies}
+        time.sleep(seconds)
+        for c in self.copies:
+            spent = self.waiting_cpu[c.name]
+            spent[0] += cpu_seconds(c.pid) - before[c.name]
+            spent[1] += seconds
+
+    def stop_with_save(self, copy):
+        """The mover stops before its roll and keeps the game; the other copy keeps it too."""
+        step("%s stops" % copy.name)
+        other = self.other(copy)
+        wait_for(lambda: sensitive(copy, "Spel Stoppen"), 20, "%s's Spel Stoppen" % copy.name)
+        copy.press("Spel Stoppen")
+        copy.find("Bent u zeker dat u het huidig spel wilt stoppen?")
+        copy.press("Ja")
+        copy.find("Wilt u het spel bewaren om op een andere keer verder te spelen?")
+        copy.press("Ja")
+        other.find("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen.",
+                   timeout=30 * self.slack)
+        other.press("OK")
+        for c in self.copies:
+            wait_for(lambda: sensitive(c, "Spel Starten"), 30 * self.slack, "%s back in the idle window" % c.name)
+
+    # Checks.
+    def saved_game(self, copy):
+        return os.path.join(copy.home, "data", "Tarvelon", self.other(copy).name + ".tvl")
+
+    def check_saved_games_mirror(self):
+        games = [read_ini(self.saved_game(c)) for c in self.copies]
+        faults = mirror_faults(games[0], games[1]) + mirror_faults(games[1], games[0])
+        check(not faults, "the saved games do not mirror each other:\n  " + "\n  ".join(faults[:20]))
+        return games
+
+    def check_folders_empty(self):
+        def empty():
+            return not any(is_game_file(n) for f in set(self.folders) for n in os.listdir(f))
+        try:
+            wait_for(empty, 5 * self.slack, "the folder to be empty")
+        except E2EFailure:
+            left = [n for f in set(self.folders) for n in os.listdir(f) if is_game_file(n)]
+            raise E2EFailure("message files left in the folder: %s" % left)
+
+    def check_no_refusals(self):
+        for copy in self.copies:
+            bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
+            check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
+            check(copy.running(), "%s ended" % copy.name)
+
+
+def play(args):
+    game = Game(args)
+    try:
+        game.connect()
+        game.start(resume=False)
+        mover = game.mover()
+        game.measure_wait(mover, args.wait_seconds)
+        for _ in range(args.turns):
+            game.play_turn(mover)
+            mover = game.other(mover)
+            wait_for(lambda: sensitive(mover, "Gooien"), 30 * game.slack, "%s's turn" % mover.name)
+        game.stop_with_save(mover)
+        game.check_no_refusals()
+        game.check_folders_empty()
+        saved = game.check_saved_games_mirror()
+        turn = saved[0]["MAIN"]["BEURT"]
+
+        # Resumed on both sides, the same player is to move in the same turn.
+        game.start(resume=True)
+        resumed = game.mover()
+        check(resumed is mover, "after the resume %s is to move, before the stop %s was" % (resumed.name, mover.name))
+        game.play_turn(resumed)
+        game.stop_with_save(game.other(resumed))
+        game.check_no_refusals()
+        game.check_folders_empty()
+        again = game.check_saved_games_mirror()
+        check(int(again[0]["MAIN"]["BEURT"]) == int(turn) + 1,
+              "after one more turn the saved turn is %s, before it was %s" % (again[0]["MAIN"]["BEURT"], turn))
+    finally:
+        game.watch.stopping = True
+        figures(game)
+        game.close()
+
+
+def share(spent):
+    used, wall = spent
+    return 100 * used / wall if wall else 0.0
+
+
+def figures(game):
+    waiting = ", ".join("%s %.2f%%" % (c.name, share(game.waiting_cpu[c.name])) for c in game.copies)
+    following = ", ".join("%s %.2f%%" % (c.name, share(game.following_cpu[c.name])) for c in game.copies)
+    longest, name = game.watch.longest
+    print("turns played: %d, files exchanged: %d, processor time of one core while waiting: %s "
+          "(while following the other's turn: %s), longest time a file lay before its reader took it: %.3f s (%s)"
+          % (game.turns, game.watch.exchanged, waiting, following, longest, name))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--tarvelon", required=True, help="the program")
+    parser.add_argument("--seed", type=int, default=19, help="TARVELON_SEED of Anna's copy (Bob's: one more)")
+    parser.add_argument("--turns", type=int, default=6, help="turns before the stop")
+    parser.add_argument("--folder-a", help="Anna's shared folder (default: one new folder for both)")
+    parser.add_argument("--folder-b", help="Bob's shared folder, kept in step with Anna's by a synchronisation")
+    parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
+    parser.add_argument("--wait-seconds", type=float, default=5.0,
+                        help="how long the first player ponders, to measure both copies while they wait")
+    args = parser.parse_args()
+    # Stopped from outside (a time-out), the harness still ends the copies and their display.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    if bool(args.folder_a) != bool(args.folder_b):
+        parser.error("--folder-a and --folder-b go together")
+    try:
+        play(args)
+    except E2EFailure as e:
+        print("FAIL: %s" % e)
+        return 1
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
