@@ -1,6 +1,7 @@
 #include "app/hoofdvenster.h"
 
 #include "cards/played_cards.h"
+#include "cards/stock_return.h"
 #include "link/saved_game.h"
 #include "opponent/question_answers.h"
 #include "turn/safe_conduct.h"
@@ -27,6 +28,25 @@ void Hoofdvenster::wireGame()
     opponentTurn.Bewaar_Spel = [this] { saved_game::Bewaar_Spel(spel, saved_game::BewaardSpel()); };
 
     connectTurn();
+
+    // Radio Yambo cards with a choice: the vehicle double-click carries the picks out through
+    // the cards' routines, the drawer's side follows the shown card, the opponent's choice is
+    // mirrored from his ".ray" file.
+    turn::VehicleChoice& picks = mouse.vehicleChoice;
+    picks.Terug_Uit_Stock = [this](board::Leger a, qint16 v) {
+        return cards::Terug_Uit_Stock(spel.state, piecePictures, a, v);
+    };
+    picks.Operatie_Luipaard = [this](board::Leger a, qint16 v) {
+        return cards::Operatie_Luipaard(spel.state, piecePictures, a, v);
+    };
+    localTurn.draws.Toon_RadioYambo_Kaart = [this, show = localTurn.draws.Toon_RadioYambo_Kaart] {
+        show();
+        if (cards::isChoiceCard(spel.beurt.Card))
+            radioYamboChoice.RadioYamboKeuze(spel.beurt.Card);
+    };
+    opponentTurn.Spiegel_RadioYambo_Keuze = [this](qint16 veh1, qint16 veh2) {
+        radioYamboChoice.Spiegel_RadioYambo_Keuze(veh1, veh2);
+    };
 }
 
 void Hoofdvenster::connectTurn()

@@ -12,6 +12,7 @@
 #include "turn/dice_panel.h"
 #include "turn/local_turn.h"
 #include "cards/card_panel.h"
+#include "cards/radio_yambo_choice.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -64,6 +65,8 @@ public:
     DicePanel dicePanel{ui, spel, sound};
     CardPanel cardPanel{ui, spel};
     LocalTurn localTurn{ui, spel, guards, dicePanel};
+    // The Radio Yambo cards with a choice: the drawer's picks and the mirror of the opponent's.
+    cards::RadioYamboChoice radioYamboChoice{spel, guards, piecePictures};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;
