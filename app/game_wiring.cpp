@@ -5,6 +5,7 @@
 #include "cards/personnel_mirror.h"
 #include "cards/personnel_play.h"
 #include "cards/radio_yambo_mirror.h"
+#include "cards/stock_return.h"
 #include "link/saved_game.h"
 #include "opponent/question_answers.h"
 #include "turn/safe_conduct.h"
@@ -45,6 +46,21 @@ void Hoofdvenster::wireGame()
     connect(ui.imgPersTekst, &Picture::doubleClicked, this, [this] { cardBoxes.imgPersTekst_DblClick(); });
     connect(ui.imgRadioYambo, &Picture::doubleClicked, this, [this] { cardBoxes.imgRadioYambo_DblClick(); });
     connect(ui.imgRaYaTekst, &Picture::doubleClicked, this, [this] { cardBoxes.imgRaYaTekst_DblClick(); });
+
+    // Radio Yambo cards with a choice: the vehicle double-click carries the picks out through
+    // the cards' routines, the drawer's side follows the shown card, the opponent's choice is
+    // mirrored from his ".ray" file.
+    turn::VehicleChoice& picks = mouse.vehicleChoice;
+    picks.Terug_Uit_Stock = [this](board::Leger a, qint16 v) {
+        return cards::Terug_Uit_Stock(spel.state, piecePictures, a, v);
+    };
+    picks.Operatie_Luipaard = [this](board::Leger a, qint16 v) {
+        return cards::Operatie_Luipaard(spel.state, piecePictures, a, v);
+    };
+    radioYamboShow.RadioYamboKeuze = [this](turn::KompasKaart card) { radioYamboChoice.RadioYamboKeuze(card); };
+    opponentTurn.Spiegel_RadioYambo_Keuze = [this](qint16 veh1, qint16 veh2) {
+        radioYamboChoice.Spiegel_RadioYambo_Keuze(veh1, veh2);
+    };
 }
 
 void Hoofdvenster::connectTurn()

@@ -14,6 +14,7 @@
 #include "cards/card_panel.h"
 #include "cards/card_boxes.h"
 #include "cards/radio_yambo_show.h"
+#include "cards/radio_yambo_choice.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -70,6 +71,8 @@ public:
     // carried out.
     CardBoxes cardBoxes{ui};
     RadioYamboShow radioYamboShow{ui, spel, piecePictures, guards, cardBoxes};
+    // The Radio Yambo cards with a choice: the drawer's picks and the mirror of the opponent's.
+    cards::RadioYamboChoice radioYamboChoice{spel, guards, piecePictures};
 
     // 0 while the window is the splash window; 25545 and 13800 in the game phase.
     qint16 MinBreedte = 0;

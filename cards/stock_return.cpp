@@ -94,8 +94,8 @@ QString rayFault(const RayKeuze& k)
         return QStringLiteral("card %1 is no Radio Yambo card with a choice").arg(k.card);
     if (!pick(k.v1) || !pick(k.v2))
         return QStringLiteral("V1 %1 or V2 %2 names no vehicle").arg(k.v1).arg(k.v2);
-    if (k.card == OperatieLuipaard && (k.v1 == GeenVoertuig || k.v2 != GeenVoertuig))
-        return QStringLiteral("card 6 needs one vehicle in V1 and none in V2");
+    if (k.card == OperatieLuipaard && k.v2 != GeenVoertuig)
+        return QStringLiteral("card 6 takes no vehicle in V2");
     if (k.v1 == k.v2 && k.v1 != GeenVoertuig)
         return QStringLiteral("V1 and V2 both name vehicle %1").arg(k.v1);
     return {};
@@ -105,6 +105,9 @@ KeuzeUitkomst mirrorChoice(GameState& s, turn::PiecePictures& pictures, Leger dr
 {
     KeuzeUitkomst out;
     if (k.card == OperatieLuipaard) {
+        // No vehicle: the receiver had none in play when the card was drawn.
+        if (k.v1 == GeenVoertuig)
+            return out;
         const Leger victim = otherArmy(drawer);
         if (Operatie_Luipaard(s, pictures, victim, k.v1))
             out.removed = k.v1;

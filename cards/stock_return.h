@@ -55,8 +55,9 @@ struct RayKeuze {
 };
 
 // What is wrong with the values of a ".ray" file before anything is applied: a card other than
-// 4, 6, 12, 18, a V1 or V2 that is neither a vehicle 0..10 nor GeenVoertuig, card 6 without a
-// vehicle or with a V2, or a Stock card naming one vehicle twice. Empty when they may be used.
+// 4, 6, 12, 18, a V1 or V2 that is neither a vehicle 0..10 nor GeenVoertuig, card 6 with a V2,
+// or a Stock card naming one vehicle twice. Card 6 without a vehicle is the drawer's answer when
+// the receiver had no vehicle in play. Empty when they may be used.
 QString rayFault(const RayKeuze& keuze);
 
 // The other copy's side of a choice card (Spiegel_RadioYambo_Keuze), with `drawer` its Ext:

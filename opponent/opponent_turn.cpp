@@ -5,6 +5,7 @@
 #include "base/message_board.h"
 #include "board/kaart_bestand.h"
 #include "cards/personnel_mirror.h"
+#include "cards/stock_return.h"
 #include "messages/message_file.h"
 #include "opponent/card_draws.h"
 #include "platform/dialogs.h"
@@ -27,8 +28,6 @@ namespace {
 const QString Missing = QStringLiteral("-1");
 // The completion value of the files the writer finishes with V3.
 constexpr qint16 RecordCompleet = 100;
-// A vehicle choice that names no vehicle.
-constexpr qint16 GeenVoertuig = 100;
 // The separator line after a pass that replayed an action.
 constexpr int PassSeparator = 56;
 
@@ -45,11 +44,8 @@ bool isOneOf(int v, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-// Cards only shown, and cards whose effect follows with the drawer's choice.
+// Cards that are only shown on this side.
 bool isInfoCard(int c) { return isOneOf(c, {1, 11, 19}); }
-bool isChoiceCard(int c) { return isOneOf(c, {4, 6, 12, 18}); }
-
-bool isVehicleChoice(int v) { return (v >= 0 && v <= 10) || v == GeenVoertuig; }
 
 } // namespace
 
@@ -231,7 +227,7 @@ void OpponentTurn::radioYamboFile()
         LogboekRaw(QStringLiteral("showing radio yambo info") + top);
         MsgBox(RadioYamboInfo, MsgButtons::Ok, MsgIcon::Information, RadioYamboTitle);
         ui_.RadioYambo->hide();
-    } else if (!isChoiceCard(card)) {
+    } else if (!cards::isChoiceCard(card)) {
         showRadioYambo(card, RadioYamboAutomatic);
         LogboekRaw(QStringLiteral("executing automatic radio yambo procedure") + top);
         if (Spiegel_RadioYambo)
@@ -248,24 +244,21 @@ void OpponentTurn::radioYamboChoiceFile()
     const MessageReader ray(Kind::RadioYamboKeuzeBestand);
     if (!ray.exists() || !ray.awaitCompletion([&] { return stillWanted(ray); }))
         return;
-    const qint16 card = ray.number("CARD");
-    const qint16 veh1 = ray.number("V1");
-    const qint16 veh2 = ray.number("V2");
-    if (!turn::isRadioYambo(card) || !isVehicleChoice(veh1) || !isVehicleChoice(veh2)) {
-        refuseFile(ray, QStringLiteral("card %1 with vehicles %2 and %3").arg(ray.text("CARD"), ray.text("V1"), ray.text("V2")));
+    const cards::RayKeuze keuze{ray.number("CARD"), ray.number("V1"), ray.number("V2")};
+    // Only a card with a choice and vehicles that can be one: nothing is shown for another file.
+    if (const QString fault = cards::rayFault(keuze); !fault.isEmpty()) {
+        refuseFile(ray, fault);
         return;
     }
-    if (isChoiceCard(card)) {
-        spel_.beurt.Card = card;
-        showRadioYambo(card, RadioYamboAutomatic);
-        const QString top = QString::number(spel_.deck.topCard());
-        LogboekRaw(QStringLiteral("executing specific radio yambo procedure") + top);
-        LogboekRaw(QStringLiteral("executing radio yambo mirror procedure") + top);
-        if (Spiegel_RadioYambo_Keuze)
-            Spiegel_RadioYambo_Keuze(veh1, veh2);
-        else
-            Logboek(QStringLiteral("radio yambo card %1 not mirrored at ").arg(card));
-    }
+    spel_.beurt.Card = keuze.card;
+    showRadioYambo(keuze.card, RadioYamboAutomatic);
+    const QString top = QString::number(spel_.deck.topCard());
+    LogboekRaw(QStringLiteral("executing specific radio yambo procedure") + top);
+    LogboekRaw(QStringLiteral("executing radio yambo mirror procedure") + top);
+    if (Spiegel_RadioYambo_Keuze)
+        Spiegel_RadioYambo_Keuze(keuze.v1, keuze.v2);
+    else
+        Logboek(QStringLiteral("radio yambo card %1 not mirrored at ").arg(keuze.card));
     ray.remove();
 }
 

@@ -1,9 +1,9 @@
 #include "turn/vehicle_choice.h"
 
 #include "base/guards.h"
+#include "base/logboek.h"
 #include "board/board_geometry.h"
 #include "platform/dialogs.h"
-#include "turn/mines.h"
 #include "turn/move.h"
 #include "turn/shot.h"
 #include "widgets/controls.h"
@@ -58,7 +58,7 @@ void VehicleChoice::Kies_Voertuig(Leger A, qint16 Index)
     if (guards_.PersBezig)
         return cardPick(own, Index);
     if (spel_.StockKeuzes > 0) {
-        if (own && spel_.state.VehPos(A, Index) == Arsenaal)
+        if (own)
             stockReturn(A, Index);
         return;
     }
@@ -91,12 +91,12 @@ void VehicleChoice::cardPick(bool own, qint16 Index)
 // of two picks fills Veh2, the second Veh1.
 void VehicleChoice::stockReturn(Leger A, qint16 Index)
 {
-    const ArmySquares& own = armySquares(A);
-    const bool jeep = Index == Jeep;
-    const Point place = jeep ? Point{double(VakX(own.island, ColumnHorizontal)), double(VakY(own.island, ColumnHorizontal))}
-                             : campPlace(A, Index);
-    pictures_.placeVehicle(A, Index, {place, HorizontalPiece});
-    spel_.state.VehPos(A, Index) = jeep ? own.island : own.camp;
+    if (!Terug_Uit_Stock) {
+        Logboek(QStringLiteral("no return from the Stock for vehicle %1 at ").arg(Index));
+        return;
+    }
+    if (!Terug_Uit_Stock(A, Index))
+        return;
     if (spel_.StockKeuzes == 1)
         spel_.beurt.Veh1 = Index;
     else if (spel_.StockKeuzes == 2)
@@ -108,34 +108,12 @@ void VehicleChoice::stockReturn(Leger A, qint16 Index)
 // first, and goes out of play.
 void VehicleChoice::removeFromPlay(Leger A, qint16 Index)
 {
-    GameState& s = spel_.state;
-    const ArmySquares& home = armySquares(A);
-    const Vak pos = s.VehPos(A, Index);
-    if (pos == Arsenaal)  // already out of play: nothing to take
+    if (!Operatie_Luipaard) {
+        Logboek(QStringLiteral("no operation leopard for vehicle %1 at ").arg(Index));
         return;
-
-    const VoertuigSoort kind = kindOf(Index);
-    if (kind == VoertuigSoort::Infanterie && tagCargo(s.Tag(A, Index), Index) == 1) {
-        // The flag goes back to its reserve, not home.
-        s.Tag(A, Index) = withCargo(s.Tag(A, Index), Index, 0);
-        s.VlagRes(A) += 1;
-        s.VlagVeh(A) -= 1;
-    } else if (kind == VoertuigSoort::Genie && tagCargo(s.Tag(A, Index), Index) == 2) {
-        // The captured mine goes back to its owner, not into this army's camp.
-        const Leger owner = otherArmy(A);
-        if (const int k = findMine(s.mijnen(owner), mineInEnemyGenie(Index)); k >= 0)
-            returnMineToCamp(s, pictures_, owner, k);
-        s.Tag(A, Index) = withCargo(s.Tag(A, Index), Index, 0);
     }
-    if (Index == Jeep) {
-        if (pos != home.island)
-            moveHome(A, Index, home.island);
-    } else if (pos != home.camp) {
-        moveHome(A, Index, home.camp);
-    }
-
-    pictures_.vehicleToStock(A, Index, false, stockPlace(false, Index));
-    s.VehPos(A, Index) = Arsenaal;
+    if (!Operatie_Luipaard(A, Index))  // already out of play: nothing to take
+        return;
     spel_.beurt.Veh1 = Index;
     spel_.KiesVijand = false;
 }

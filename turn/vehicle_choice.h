@@ -4,6 +4,8 @@
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
 
+#include <functional>
+
 struct Controls;
 struct Guards;
 
@@ -22,6 +24,12 @@ public:
 
     // Kies_Voertuig_1 and _2: vehicle Index (0..10) of army A double-clicked.
     void Kies_Voertuig(board::Leger A, qint16 Index);
+
+    // The Radio Yambo cards carry out the picks of their choice (the cards sit above the turn):
+    // own vehicle Index of army A comes back from the Stock (cards 4, 12, 18), enemy vehicle
+    // Index of army A goes out of play (card 6). Each is false when the vehicle is no pick.
+    std::function<bool(board::Leger A, qint16 Index)> Terug_Uit_Stock;
+    std::function<bool(board::Leger A, qint16 Index)> Operatie_Luipaard;
 
 private:
     void cardPick(bool own, qint16 Index);

@@ -161,11 +161,11 @@ TEST(RadioYamboChoice, OperationLeopardOnBothCopies)
 TEST(RadioYamboChoice, FileValuesAreCheckedBeforeUse)
 {
     const RayKeuze bad[] = {
-        {6, 57, 100}, {4, 1, -1}, {7, 1, 100}, {0, 100, 100}, {6, 100, 100}, {6, 2, 3}, {18, 4, 4},
+        {6, 57, 100}, {4, 1, -1}, {7, 1, 100}, {0, 100, 100}, {6, 2, 3}, {6, 100, 2}, {18, 4, 4},
     };
     for (const RayKeuze& k : bad)
         EXPECT_FALSE(cards::rayFault(k).isEmpty()) << k.card << " " << k.v1 << " " << k.v2;
-    const RayKeuze good[] = {{4, 100, 100}, {4, 10, 100}, {6, 0, 100}, {12, 3, 100}, {18, 2, 9}};
+    const RayKeuze good[] = {{4, 100, 100}, {4, 10, 100}, {6, 0, 100}, {6, 100, 100}, {12, 3, 100}, {18, 2, 9}};
     for (const RayKeuze& k : good)
         EXPECT_TRUE(cards::rayFault(k).isEmpty()) << k.card << " " << k.v1 << " " << k.v2;
 }

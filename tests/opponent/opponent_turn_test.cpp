@@ -223,8 +223,14 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 40, "tank_2_3_w"), "refused opponent's action", true},
         {Kind::PersonnelTrekBestand, {{"CARD", "40"}}, "refused opponent's file bob.pna", true},
         {Kind::WorpBestand, {{"D1", "abc"}, {"D2", "4"}}, "refused opponent's file bob.wrp", true},
+        {Kind::RadioYamboKeuzeBestand, {{"CARD", "6"}, {"V1", "57"}, {"V2", "100"}, {"V3", "100"}},
+         "refused opponent's file bob.ray", true},
+        {Kind::RadioYamboKeuzeBestand, {{"CARD", "5"}, {"V1", "1"}, {"V2", "100"}, {"V3", "100"}},
+         "refused opponent's file bob.ray", true},
         {Kind::ActieBestand, {{"VEH", "tank"}, {"VEHTAG", "tank_2_3_w"}}, "refused opponent's action (VEH -1", true},
     };
+    bool mirrored = false;
+    opponentTurn.Spiegel_RadioYambo_Keuze = [&](qint16, qint16) { mirrored = true; };
     for (const auto& c : cases) {
         const GameState before = spel.state;
         const turn::Deck deck = spel.deck;
@@ -242,6 +248,33 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
         EXPECT_TRUE(checkInvariants(spel.state).isEmpty()) << c.logged;
         spel.state = before;
     }
+    EXPECT_FALSE(mirrored);
+    EXPECT_TRUE(boxes.isEmpty()) << "a refused choice file shows no card";
+}
+
+// The card file and the choice file of one draw in one pass: the deck turns once, the card is
+// shown once, and the mirror gets the vehicles of V1 and V2.
+TEST_F(OpponentTurnTest, ACardWithAChoiceIsShownAndMirroredWithItsChoiceFile)
+{
+    spel.deck.Stack(32) = 18;
+    spel.deck.Stack(18) = 32;
+    std::optional<std::pair<qint16, qint16>> mirrored;
+    qint16 card = 0;
+    opponentTurn.Spiegel_RadioYambo_Keuze = [&](qint16 v1, qint16 v2) {
+        mirrored = {v1, v2};
+        card = spel.beurt.Card;
+    };
+    ASSERT_TRUE(bob.send(Kind::RadioYamboBestand, {{"CARD", "18"}}));
+    ASSERT_TRUE(bob.send(Kind::RadioYamboKeuzeBestand, {{"CARD", "18"}, {"V1", "1"}, {"V2", "0"}, {"V3", "100"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+    EXPECT_EQ(mirrored, (std::pair<qint16, qint16>{1, 0}));
+    EXPECT_EQ(card, 18);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Tegenspeler trok Radio Yambo kaart")});
+    EXPECT_EQ(spel.deck.Stack(1), 18);
+    EXPECT_EQ(spel.deck.StackPoint, 32);
+    EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboKeuzeBestand));
+    EXPECT_TRUE(log().contains(QStringLiteral("executing specific radio yambo procedure31\r\nexecuting radio yambo mirror procedure31")));
 }
 
 TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)
