@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -69,7 +68,7 @@ void Invitations::cmdRequestToPlay_Click()
 
 void Invitations::Poll_Invitations()
 {
-    QCoreApplication::processEvents();
+    platform::Wait(0);  // the pending window events, once
     const Global& g = global();
     if (g.ExtUsersCount == 0 || guards_.Busy)
         return;

@@ -10,10 +10,10 @@
 #include "link/player_settings.h"
 #include "platform/folders.h"
 #include "widgets/controls.h"
+#include "platform/wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -68,7 +68,7 @@ void Presence::logStep(const char* code, const QString& tail) const
 
 void Presence::Poll_Presence()
 {
-    QCoreApplication::processEvents();
+    platform::Wait(0);  // the pending window events, once
     const Global& g = global();
     if (g.ExtUsersCount == 0 || guards_.Busy)
         return;

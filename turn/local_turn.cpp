@@ -10,7 +10,6 @@
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
@@ -117,7 +116,7 @@ void LocalTurn::Eigen_Beurt()
     // The player may stop the game until the dice are rolled or a card is played.
     ui_.cmdStop->setEnabled(true);
     for (;;) {
-        QCoreApplication::processEvents();
+        platform::Wait(0);  // the pending window events, once
         const BeurtFase s = spel_.beurt.BeurtStatus;
         if (s == BeurtEinde)
             break;
