@@ -15,6 +15,8 @@ void Jeep_Naar_Eiland(GameState& s, PiecePictures& pictures, Leger army)
 
     const Vak island = armySquares(army).island;
     s.VehPos(army, Jeep) = island;
+    // The heading agrees with the island picture, on both copies alike.
+    s.DirVeh(army, Jeep) = newGameHeading(army, Jeep);
     s.Tag(army, Jeep) = Maak_Voertuig_Tag(Jeep, army, 0, 0, newGameHeading(army, Jeep));
     pictures.setVehiclePicture(army, Jeep, s.Tag(army, Jeep));
     pictures.placeVehicle(army, Jeep,

@@ -125,7 +125,7 @@ TEST_F(SafeConduct, BothCopiesEndTheExchangeAlike)
         EXPECT_EQ(s.CmpVeh(bobArmy, Jeep), 0);
         EXPECT_EQ(s.KompKmp(bobArmy), campBefore + 2) << "the freed prisoners go to the camp";
         EXPECT_EQ(s.Bezetting(JeepSquare), Leeg);
-        EXPECT_EQ(s.DirVeh(bobArmy, Jeep), West) << "the heading stays";
+        EXPECT_EQ(s.DirVeh(bobArmy, Jeep), newGameHeading(bobArmy, Jeep)) << "the heading agrees with the picture";
         for (const Copy* copy : {&anna, &bob}) {
             const rules_test::VehiclePicture& p = copy->pictures.vehicles.at({bobArmy, Jeep});
             EXPECT_EQ(p.name, tag) << copy->name.toStdString();

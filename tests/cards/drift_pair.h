@@ -1,0 +1,366 @@
+#pragma once
+
+#include "base/global.h"
+#include "base/message_board.h"
+#include "board/board_views.h"
+#include "board/invariants.h"
+#include "board/window_layout.h"
+#include "cards/ambush_answers.h"
+#include "cards/personnel_mirror.h"
+#include "cards/personnel_picks.h"
+#include "cards/personnel_play.h"
+#include "link/saved_game.h"
+#include "opponent/opponent_turn.h"
+#include "opponent/question_answers.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/ini_file.h"
+#include "tests/support/anna_against_bob.h"
+#include "tests/turn/rules_fixture.h"
+#include "turn/spel.h"
+#include "widgets/controls.h"
+#include "widgets/twips.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QWidget>
+#include "widgets/picture.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <map>
+#include <memory>
+
+// Two copies of one game, one window at a time. Anna acts: she plays her card through her real
+// routine against a fake Bob that records every file she writes and answers as the row says.
+// Then Bob's real copy (the other army, the same position) follows her turn: his opponent's-turn
+// loop is fed her recorded files in order, his boxes are answered as the row says, and every
+// answer he writes is recorded. The row passes when Bob wrote the very answers the fake gave
+// and both copies hold the same game afterwards, down to their saved games.
+namespace drift_test {
+
+using namespace board;
+
+// One copy's window and game.
+struct Copy {
+    QString name;
+    QWidget window;
+    Controls ui;
+    turn::Spel spel;
+    Guards guards;
+    rules_test::RecordedPictures pictures;
+    bool yes = false;  // the player's answer to every Yes/No box
+
+    explicit Copy(QString n) : name(std::move(n)) {}
+};
+
+// A file Anna wrote, as the fake read it.
+struct SentFile {
+    QString name;       // "anna.pnu"
+    QByteArray bytes;
+    bool answered;      // the fake answered it
+};
+
+// One section of a saved game: key to value.
+using Section = std::map<QString, QString>;
+using SavedGame = std::map<QString, Section>;
+
+inline SavedGame readSaved(const QString& path)
+{
+    SavedGame game;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return game;
+    QString section;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            section = line.mid(1, line.size() - 2);
+        else if (const qsizetype eq = line.indexOf(u'='); eq > 0)
+            game[section][line.left(eq)] = line.mid(eq + 1);
+    }
+    return game;
+}
+
+class DriftPair : public AnnaAgainstBob {
+protected:
+    Copy anna{QStringLiteral("anna")};
+    Copy bob{QStringLiteral("bob")};
+    Copy* active = &anna;
+    QTemporaryDir saves;
+
+    // What the row scripts and what the harness recorded.
+    std::deque<qint16> vehiclePicks, squarePicks;  // Anna's double-clicks
+    std::deque<qint16> fakeAnswers;                // the fake Bob's answers, in order
+    QList<SentFile> sent;
+    QList<qint16> fakeGave, bobWrote;
+    QList<int> questions;                          // Anna's questions, in order
+    QStringList boxes;                             // "anna: title", "bob: title"
+
+    void SetUp() override
+    {
+        AnnaAgainstBob::SetUp();
+        ASSERT_TRUE(saves.isValid());
+        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
+        for (Copy* c : {&anna, &bob}) {
+            createControls(&c->window, c->ui);
+            window_layout::applyDesign(c->ui);
+            twips::place(c->ui.Speelveld, 0, 0, 25300, 13210);
+            c->guards.SpelActief = true;
+        }
+        platform::setMsgAnswerer([this](const QString& title, const QString&) {
+            boxes << active->name + QStringLiteral(": ") + title;
+            return active->yes ? platform::MsgResult::Yes : platform::MsgResult::No;
+        });
+    }
+
+    void TearDown() override { platform::setMsgAnswerer({}); }
+
+    // Both copies hold `board`, each in its own view, Anna playing `annaArmy`, and one deck
+    // dealt with the two hands, the other cards in the deck in order.
+    void start(Leger annaArmy, const GameState& board, std::initializer_list<turn::KompasKaart> annaHand,
+               std::initializer_list<turn::KompasKaart> bobHand)
+    {
+        turn::Deck deck;
+        QList<turn::KompasKaart> inHands;
+        for (auto [army, hand] : {std::pair{annaArmy, annaHand}, std::pair{otherArmy(annaArmy), bobHand}})
+            for (turn::KompasKaart c : hand) {
+                deck.CardCrd(army, ++deck.CardCnt(army)) = c;
+                inHands << c;
+            }
+        for (turn::KompasKaart c = 1; c <= turn::KaartenTotaal; ++c)
+            if (!inHands.contains(c))
+                deck.Stack(++deck.StackPoint) = c;
+        for (Copy* c : {&anna, &bob}) {
+            c->spel = {};
+            c->spel.Lok = c == &anna ? annaArmy : otherArmy(annaArmy);
+            c->spel.Ext = otherArmy(c->spel.Lok);
+            c->spel.state = board;
+            c->spel.state.ZichtLeger = c->spel.Lok;
+            c->spel.deck = deck;
+            c->spel.beurt.Beurt = armyNumber(annaArmy) == 1 ? 1 : 2;
+            window_layout::Init_Speelveld(c->ui, c->spel.state);
+            if (c->spel.Lok == Geregeld)
+                board_view::Toon_Speelveld_Groen(c->ui, c->spel.state);
+            else
+                board_view::Toon_Speelveld_Bruin(c->ui, c->spel.state);
+        }
+        sent.clear();
+        questions.clear();
+        fakeGave.clear();
+        bobWrote.clear();
+        boxes.clear();
+    }
+
+    // Anna plays her Personnel card `card` (21..32): the turn takes it from her hand and puts
+    // it under the deck, then her card routine runs with the scripted picks and the fake Bob.
+    void annaPlays(int card)
+    {
+        active = &anna;
+        turn::Spel& spel = anna.spel;
+        ASSERT_TRUE(spel.deck.handCardUnderDeck(spel.Lok, turn::KompasKaart(card)));
+        spel.beurt.Card = turn::KompasKaart(card);
+        spel.PersVeh = 0;
+        spel.PersVak = 0;
+        QTimer tick;
+        tick.setInterval(2);
+        QObject::connect(&tick, &QTimer::timeout, [this] { annaStep(); });
+        tick.start();
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] { hung = anna.guards.SpelActief; anna.guards.SpelActief = false; });
+        watchdog.start(10000);
+        cards::Gebruik_Personnel_Kaart(spel, anna.guards, anna.pictures, [this] { anna.ui.Personnel->hide(); });
+        tick.stop();
+        EXPECT_FALSE(hung) << "Anna's card never ended";
+        EXPECT_TRUE(vehiclePicks.empty() && squarePicks.empty()) << "a scripted pick was never taken; boxes: " << boxes.join(u',').toStdString()
+            << "; board: " << global().BoardMessage.toStdString();
+        EXPECT_TRUE(fakeAnswers.empty()) << "a scripted answer was never asked for";
+    }
+
+    // Bob's copy follows Anna's turn: her files in order, then her end of turn.
+    void bobFollows()
+    {
+        active = &bob;
+        global().LocalUser = bob.name;
+        global().ExternalUser[1] = anna.name;
+        global().BoardMessage.clear();
+        OpponentTurn turn(bob.ui, bob.guards, bob.spel, bob.pictures);
+        turn.passPauseMs = 2;
+        turn.Spiegel_Personnel_Kaart = [this] { cards::Spiegel_Personnel_Kaart(bob.ui, bob.spel, bob.guards, bob.pictures); };
+        turn.Beantwoord_Vraag = [this](qint16 code) {
+            opponent::Beantwoord_Vraag(bob.spel, bob.guards, bob.pictures, code, [this](turn::Vraag vraag) {
+                cards::Beantwoord_Hinderlaag(bob.ui, bob.spel, bob.guards, bob.pictures, vraag);
+            });
+        };
+        int next = 0;
+        bool endSent = false;
+        QTimer feed;
+        feed.setInterval(2);
+        QObject::connect(&feed, &QTimer::timeout, [&] {
+            const QString ans = file("bob.ans");
+            const QString answer = platform::readProfileString(QStringLiteral("GENERAL"), QStringLiteral("ANSWER"),
+                                                               QStringLiteral("-1"), ans);
+            if (platform::File_Exists(ans) && answer != QStringLiteral("-1")) {
+                bobWrote << answer.toShort();
+                QFile::remove(ans);
+            }
+            if (!QDir(shared.path()).entryList({QStringLiteral("anna.*")}, QDir::Files).isEmpty())
+                return;
+            qsizetype answersDue = 0;
+            for (int i = 0; i < next; ++i)
+                answersDue += sent[i].answered ? 1 : 0;
+            if (bobWrote.size() < answersDue || platform::File_Exists(ans))
+                return;
+            if (next < sent.size()) {
+                put(sent[next].name.toLatin1().constData(), sent[next].bytes);
+                ++next;
+            } else if (!endSent) {
+                put("anna.eot", QStringLiteral("[GENERAL]\r\nTURN=%1\r\n").arg(bob.spel.beurt.Beurt).toLatin1());
+                endSent = true;
+            }
+        });
+        feed.start();
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] { hung = bob.guards.SpelActief; bob.guards.SpelActief = false; });
+        watchdog.start(10000);
+        turn.Beurt_Tegenspeler();
+        feed.stop();
+        EXPECT_FALSE(hung) << "Bob's copy never finished Anna's turn";
+        global().LocalUser = anna.name;
+        global().ExternalUser[1] = bob.name;
+        active = &anna;
+        EXPECT_EQ(bobWrote, fakeGave) << "Bob's copy answered otherwise than the fake did";
+        EXPECT_TRUE(QDir(shared.path()).isEmpty()) << QDir(shared.path()).entryList(QDir::Files).join(u' ').toStdString();
+    }
+
+    // The two copies hold one game: board, deck and hands, sound on both, and saved games that
+    // mirror each other. `drawerMayDiffer` lets the drawer's fuel and tsetse keys differ.
+    void expectOneGame(bool drawerMayDiffer = false)
+    {
+        GameState bobsBoard = bob.spel.state;
+        bobsBoard.ZichtLeger = anna.spel.state.ZichtLeger;
+        EXPECT_EQ(anna.spel.state, bobsBoard);
+        EXPECT_EQ(anna.spel.deck, bob.spel.deck);
+        for (const Copy* c : {&anna, &bob}) {
+            SCOPED_TRACE(c->name.toStdString());
+            const QStringList broken = checkInvariants(c->spel.state);
+            EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
+            const turn::Deck& d = c->spel.deck;
+            EXPECT_EQ(d.StackPoint + d.CardCnt(Geregeld) + d.CardCnt(Rebellen), 32);
+            EXPECT_TRUE(turn::checkDeck(d).isEmpty()) << turn::checkDeck(d).join(u'\n').toStdString();
+        }
+        expectSavedGamesMirror(drawerMayDiffer);
+    }
+
+    void expectSavedGamesMirror(bool drawerMayDiffer)
+    {
+        const QString annaPath = saves.filePath(QStringLiteral("anna.tvl"));
+        const QString bobPath = saves.filePath(QStringLiteral("bob.tvl"));
+        saved_game::Bewaar_Spel(anna.spel, annaPath);
+        saved_game::Bewaar_Spel(bob.spel, bobPath);
+        const SavedGame a = readSaved(annaPath);
+        const SavedGame b = readSaved(bobPath);
+        ASSERT_FALSE(a.empty());
+        ASSERT_EQ(a.size(), b.size());
+        for (const auto& [name, section] : a) {
+            SCOPED_TRACE(name.toStdString());
+            QString mirrored = name;
+            if (name.endsWith(QStringLiteral("_LOK")))
+                mirrored.replace(name.size() - 4, 4, QStringLiteral("_EXT"));
+            else if (name.endsWith(QStringLiteral("_EXT")))
+                mirrored.replace(name.size() - 4, 4, QStringLiteral("_LOK"));
+            ASSERT_TRUE(b.count(mirrored));
+            Section expected = b.at(mirrored);
+            if (name == QStringLiteral("MAIN")) {
+                std::swap(expected[QStringLiteral("LOK")], expected[QStringLiteral("EXT")]);
+                if (drawerMayDiffer) {
+                    const QString n = QString::number(armyNumber(anna.spel.Lok));
+                    for (const QString& key : {QStringLiteral("BRANDSTOF") + n, QStringLiteral("TSETSE") + n,
+                                               QStringLiteral("TSETSEVEH")})
+                        expected[key] = section.at(key);
+                }
+            }
+            for (const auto& [k, v] : section)
+                EXPECT_EQ(v.toStdString(), expected[k].toStdString()) << name.toStdString() << " " << k.toStdString();
+        }
+    }
+
+    // The first vehicle Anna may pick for `card` (never the jeep of card 25, whose ambush runs
+    // through questions) and, where the card asks for one, the first square for it.
+    std::pair<qint16, qint16> firstPicks(int card) const
+    {
+        const GameState& s = anna.spel.state;
+        const Leger lok = anna.spel.Lok;
+        qint16 veh = -1;
+        if (cards::needsVehiclePick(card))
+            for (qint16 v = 0; v < VehicleCount && veh < 0; ++v)
+                if (!(card == 25 && v == Jeep) && cards::vehiclePickAllowed(s, lok, card, v))
+                    veh = v;
+        qint16 sq = -1;
+        if (card == 30 || cards::needsSquarePick(s, lok, card, veh))
+            for (qint16 q = 1; q <= Eiland2 && sq < 0; ++q)
+                if (cards::squarePickAllowed(s, lok, card, veh, q))
+                    sq = q;
+        return {veh, sq};
+    }
+
+private:
+    QString key(const QString& path, const char* k) const
+    {
+        return platform::readProfileString(QStringLiteral("GENERAL"), QString::fromLatin1(k), QStringLiteral("-1"),
+                                           path);
+    }
+
+    // One pass of Anna's clicks and of the fake Bob.
+    void annaStep()
+    {
+        const QString& board = global().BoardMessage;
+        const cards::PersonnelPrompts prompts = cards::personnelPrompts(anna.spel.beurt.Card);
+        auto shows = [&](const char* prompt) { return prompt && board == Format_Board_Message(QString::fromUtf8(prompt)); };
+        if (shows(prompts.start)) {
+            msgBoard_Click();
+        } else if (shows(prompts.vehicle) && anna.spel.PersVeh == -1 && !vehiclePicks.empty()) {
+            anna.spel.PersVeh = vehiclePicks.front();
+            vehiclePicks.pop_front();
+        } else if (shows(prompts.square) && anna.spel.PersVak == -1 && !squarePicks.empty()) {
+            anna.spel.PersVak = squarePicks.front();
+            squarePicks.pop_front();
+        }
+        const QString pnu = file("anna.pnu");
+        if (platform::File_Exists(pnu) && key(pnu, "V3") == QStringLiteral("100"))
+            take(pnu, true);
+        const QString ask = file("anna.ask");
+        if (platform::File_Exists(ask) && key(ask, "QUESTION") != QStringLiteral("-1")) {
+            const int q = key(ask, "QUESTION").toInt();
+            take(ask, q == 1 || q == 4 || q == 6);
+        }
+    }
+
+    void take(const QString& path, bool answers)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        sent << SentFile{QFileInfo(path).fileName(), bytes, answers};
+        if (path.endsWith(QStringLiteral(".ask")))
+            questions << key(path, "QUESTION").toInt();
+        f.close();
+        QFile::remove(path);
+        if (!answers)
+            return;
+        ASSERT_FALSE(fakeAnswers.empty()) << "the row gives no answer to " << QFileInfo(path).fileName().toStdString();
+        const qint16 a = fakeAnswers.front();
+        fakeAnswers.pop_front();
+        fakeGave << a;
+        platform::writeProfileString(QStringLiteral("GENERAL"), QStringLiteral("ANSWER"), QString::number(a),
+                                     file("bob.ans"));
+    }
+};
+
+} // namespace drift_test

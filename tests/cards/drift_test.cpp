@@ -1,0 +1,112 @@
+#include "tests/cards/drift_pair.h"
+
+using namespace board;
+using namespace drift_test;
+
+namespace {
+
+// The shared position: the acting army's tank on a harbour, its kanon on an airport and an
+// infanterie in its HQ; the other army's kanon on the road, a mine laid and its jeep on the road
+// with two freed prisoners.
+GameState position(Leger actor)
+{
+    const Leger other = otherArmy(actor);
+    auto facing = [](Vak sq) { return hasPiecePlace(sq, Oost) ? Oost : Noord; };
+    rules_test::Board b;
+    b.put(actor, 0, Haven[0], facing(Haven[0]), 2);
+    b.put(actor, 1, Luchthaven[0], facing(Luchthaven[0]), 1);
+    b.putInHq(actor, 3, 0, 1);
+    b.put(other, 1, 40, facing(40), 3);
+    b.put(other, Jeep, 42, facing(42));
+    b.freePrisoners(other, 2);
+    b.layMine(other, 2, 44);
+    b.s.KompPrs(other) = 1;
+    b.s.KompKmp(other) -= 1;
+    b.s.KompPrs(actor) = 3;
+    b.s.KompKmp(actor) -= 3;
+    b.expectSound();
+    return b.s;
+}
+
+// Every announced Personnel card, for each answer of the other side, and for either army (the
+// ambush, card 25, in its own table below).
+TEST_F(DriftPair, EveryAnnouncedPersonnelCard)
+{
+    const struct Reply {
+        const char* name;
+        std::initializer_list<turn::KompasKaart> bobHand;
+        bool bobUses24;
+        qint16 answer;
+    } replies[] = {
+        {"no card 24", {29}, true, 1},
+        {"card 24 refused", {24, 29}, false, 1},
+        {"card 24 used", {29, 24}, true, 2},
+    };
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        for (int card : {21, 22, 23, 26, 27, 28, 30, 31, 32}) {
+            for (const Reply& r : replies) {
+                SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", card " + std::to_string(card) + ", " +
+                             r.name);
+                start(annaArmy, position(annaArmy), {turn::KompasKaart(card)}, r.bobHand);
+                const auto [veh, sq] = firstPicks(card);
+                vehiclePicks.clear();
+                squarePicks.clear();
+                if (veh >= 0)
+                    vehiclePicks.push_back(veh);
+                if (sq >= 0)
+                    squarePicks.push_back(sq);
+                fakeAnswers = {r.answer};
+                bob.yes = r.bobUses24;
+                annaPlays(card);
+                EXPECT_EQ(sent.size(), 1);
+                bobFollows();
+                expectOneGame();
+                GameState before = position(annaArmy);
+                before.ZichtLeger = annaArmy;
+                if (card != 22) {
+                    EXPECT_EQ(anna.spel.state != before, r.answer == 1)
+                        << "the card acts unless countered";
+                }
+            }
+        }
+    }
+}
+
+// The ambush on the jeep, for every answer: safe-conduct (question 4) and then Bob's counter
+// card (question 6), or Anna's counter to his safe-conduct (question 5) or none (question 3).
+TEST_F(DriftPair, TheAmbushOnTheJeep)
+{
+    constexpr Vak InAnnasAmbushZone = 72;
+    const struct Row {
+        const char* name;
+        std::initializer_list<turn::KompasKaart> annaHand, bobHand;
+        bool annaYes, bobYes;
+        std::deque<qint16> answers;
+        QList<int> questions;
+    } rows[] = {
+        {"no safe-conduct, no 24", {25}, {21}, true, true, {1, 1}, {4, 6}},
+        {"no safe-conduct, 24 refused", {25}, {24}, true, false, {1, 1}, {4, 6}},
+        {"no safe-conduct, 24 used", {25}, {24}, true, true, {1, 2}, {4, 6}},
+        {"safe-conduct stands", {25}, {29}, true, true, {2}, {4, 3}},
+        {"safe-conduct, Anna keeps her 24", {25, 24}, {29}, false, true, {2}, {4, 3}},
+        {"safe-conduct voided by Anna's 24", {25, 24}, {29}, true, true, {2}, {4, 5}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        rules_test::Board b;
+        b.put(Rebellen, Jeep, InAnnasAmbushZone, West);
+        b.freePrisoners(Rebellen, 2);
+        start(Geregeld, b.s, r.annaHand, r.bobHand);
+        vehiclePicks = {Jeep};
+        squarePicks.clear();
+        fakeAnswers = r.answers;
+        anna.yes = r.annaYes;
+        bob.yes = r.bobYes;
+        annaPlays(25);
+        EXPECT_EQ(questions, r.questions);
+        bobFollows();
+        expectOneGame();
+    }
+}
+
+} // namespace
