@@ -7,6 +7,7 @@
 #include "cards/card_boxes.h"
 #include "cards/radio_yambo_effects.h"
 #include "cards/radio_yambo_mirror.h"
+#include "cards/stock_return.h"
 #include "platform/dialogs.h"
 #include "platform/wait.h"
 #include "widgets/controls.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr KompasKaart BrandinstruktiesKaart = 7;
 constexpr KompasKaart SpionageKaart = 19;
-
-bool isChoiceCard(KompasKaart c) { return c == 4 || c == 6 || c == 12 || c == 18; }
 
 } // namespace
 
@@ -45,7 +44,7 @@ void RadioYamboShow::Toon_RadioYambo_Kaart()
         cards::Brandinstrukties_Kaart(spel_, pictures_, spel_.Lok);
     } else if (card == SpionageKaart) {
         Geheime_Spionage();
-    } else if (isChoiceCard(card)) {
+    } else if (cards::isChoiceCard(card)) {
         if (RadioYamboKeuze)
             RadioYamboKeuze(card);
         else

@@ -68,7 +68,6 @@ void Invitations::cmdRequestToPlay_Click()
 
 void Invitations::Poll_Invitations()
 {
-    platform::Wait(0);  // the pending window events, once
     const Global& g = global();
     if (g.ExtUsersCount == 0 || guards_.Busy)
         return;

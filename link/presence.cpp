@@ -10,7 +10,6 @@
 #include "link/player_settings.h"
 #include "platform/folders.h"
 #include "widgets/controls.h"
-#include "platform/wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +67,6 @@ void Presence::logStep(const char* code, const QString& tail) const
 
 void Presence::Poll_Presence()
 {
-    platform::Wait(0);  // the pending window events, once
     const Global& g = global();
     if (g.ExtUsersCount == 0 || guards_.Busy)
         return;

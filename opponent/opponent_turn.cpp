@@ -250,7 +250,12 @@ void OpponentTurn::radioYamboChoiceFile()
         refuseFile(ray, fault);
         return;
     }
-    spel_.beurt.Card = keuze.card;
+    // The choice belongs to the card his ".ryc" drew and turned in this deck; a choice for
+    // another card would be carried out without the deck having turned.
+    if (keuze.card != spel_.beurt.Card) {
+        refuseFile(ray, QStringLiteral("CARD %1 is not the card drawn").arg(keuze.card));
+        return;
+    }
     showRadioYambo(keuze.card, RadioYamboAutomatic);
     const QString top = QString::number(spel_.deck.topCard());
     LogboekRaw(QStringLiteral("executing specific radio yambo procedure") + top);

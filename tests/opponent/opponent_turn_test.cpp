@@ -227,6 +227,9 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
          "refused opponent's file bob.ray", true},
         {Kind::RadioYamboKeuzeBestand, {{"CARD", "5"}, {"V1", "1"}, {"V2", "100"}, {"V3", "100"}},
          "refused opponent's file bob.ray", true},
+        // A sound choice for a card his ".ryc" never drew: the deck has not turned for it.
+        {Kind::RadioYamboKeuzeBestand, {{"CARD", "12"}, {"V1", "1"}, {"V2", "0"}, {"V3", "100"}},
+         "refused opponent's file bob.ray (CARD 12 is not the card drawn", true},
         {Kind::ActieBestand, {{"VEH", "tank"}, {"VEHTAG", "tank_2_3_w"}}, "refused opponent's action (VEH -1", true},
     };
     bool mirrored = false;
