@@ -7,7 +7,7 @@ namespace {
 
 // The shared position: the acting army's tank on a harbour, its kanon on an airport and an
 // infanterie in its HQ; the other army's kanon on the road, a mine laid and its jeep on the road
-// with two freed prisoners.
+// with two freed prisoners, and its infanterie in the acting army's ambush zone.
 GameState position(Leger actor)
 {
     const Leger other = otherArmy(actor);
@@ -20,6 +20,8 @@ GameState position(Leger actor)
     b.put(other, Jeep, 42, facing(42));
     b.freePrisoners(other, 2);
     b.layMine(other, 2, 44);
+    const Vak inAmbushZone = armySquares(actor).ambushZone[1];
+    b.put(other, 3, inAmbushZone, facing(inAmbushZone), 1);
     b.s.KompPrs(other) = 1;
     b.s.KompKmp(other) -= 1;
     b.s.KompPrs(actor) = 3;
@@ -29,7 +31,7 @@ GameState position(Leger actor)
 }
 
 // Every announced Personnel card, for each answer of the other side, and for either army (the
-// ambush, card 25, in its own table below).
+// ambush on the jeep in its own table below; card 25 here hits the infanterie).
 TEST_F(DriftPair, EveryAnnouncedPersonnelCard)
 {
     const struct Reply {
@@ -43,12 +45,14 @@ TEST_F(DriftPair, EveryAnnouncedPersonnelCard)
         {"card 24 used", {29, 24}, true, 2},
     };
     for (Leger annaArmy : {Geregeld, Rebellen}) {
-        for (int card : {21, 22, 23, 26, 27, 28, 30, 31, 32}) {
+        for (int card : {21, 22, 23, 25, 26, 27, 28, 30, 31, 32}) {
             for (const Reply& r : replies) {
                 SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", card " + std::to_string(card) + ", " +
                              r.name);
                 start(annaArmy, position(annaArmy), {turn::KompasKaart(card)}, r.bobHand);
                 const auto [veh, sq] = firstPicks(card);
+                // A card with no target waits for a pick that passes: the position must offer one.
+                ASSERT_TRUE(!cards::needsVehiclePick(card) || veh >= 0) << "no vehicle to pick";
                 vehiclePicks.clear();
                 squarePicks.clear();
                 if (veh >= 0)
