@@ -1,5 +1,7 @@
 #include "tests/cards/drift_pair.h"
 
+#include "board/board_graph.h"
+
 using namespace board;
 using namespace drift_test;
 
@@ -108,6 +110,72 @@ TEST_F(DriftPair, TheAmbushOnTheJeep)
         bob.yes = r.bobYes;
         annaPlays(25);
         EXPECT_EQ(questions, r.questions);
+        bobFollows();
+        expectOneGame();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A road square next to `from`, with a heading that has a piece place there.
+std::pair<Vak, Richting> neighbour(Vak from)
+{
+    for (int k = 0; k < 2; ++k)
+        if (const Vak to = VakBuur(from, k); isRoadSquare(to))
+            return {to, hasPiecePlace(to, Oost) ? Oost : Noord};
+    return {GeenVak, Noord};
+}
+
+// Anna's tank shoots at Bob's jeep, one square away, for every answer: no card 29, 29 kept, the
+// safe-conduct standing (question 3) or voided by Anna's card 24 (question 2).
+TEST_F(DriftPair, TheShotAtTheJeep)
+{
+    constexpr Vak TankSquare = 40;
+    const auto [jeepSquare, jeepHeading] = neighbour(TankSquare);
+    ASSERT_NE(jeepSquare, GeenVak);
+    const struct Row {
+        const char* name;
+        std::initializer_list<turn::KompasKaart> annaHand, bobHand;
+        bool annaYes, bobYes;
+        qint16 answer;
+        QList<int> questions;
+        bool jeepHit;
+    } rows[] = {
+        {"no card 29", {23}, {21}, true, true, 1, {1}, true},
+        {"card 29 kept", {23}, {29}, true, false, 1, {1}, true},
+        {"safe-conduct stands", {23}, {29, 21}, true, true, 2, {1, 3}, false},
+        {"safe-conduct, Anna keeps her 24", {24}, {29}, false, true, 2, {1, 3}, false},
+        {"safe-conduct voided by Anna's 24", {21, 24}, {29}, true, true, 2, {1, 2}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        rules_test::Board b;
+        b.put(Geregeld, 0, TankSquare, hasPiecePlace(TankSquare, Oost) ? Oost : Noord, 2);
+        b.put(Rebellen, Jeep, jeepSquare, jeepHeading);
+        b.freePrisoners(Rebellen, 2);
+        b.expectSound();
+        start(Geregeld, b.s, r.annaHand, r.bobHand);
+        turn::TurnFields& t = anna.spel.beurt;
+        t.BeurtStatus = turn::Steen1EersteBord;
+        t.Veh1 = 0;  // chosen by the turn, which notes where it stands
+        t.From1 = TankSquare;
+        t.D1 = 1;
+        t.D2 = 3;
+        fakeAnswers = {r.answer};
+        anna.yes = r.annaYes;
+        bob.yes = r.bobYes;
+        annaDoes([&] {
+            turn::reportWorp(anna.guards, t.D1, t.D2);
+            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.ui, anna.pictures);
+            click.vraagVrijgeleide = turn::vrijgeleideVraag(anna.spel, anna.guards, anna.pictures);
+            click.doubleClickSquare(jeepSquare);
+            turn::reportActie(anna.guards, anna.spel, {1, turn::Dobbelsteen1, false, true});
+        });
+        EXPECT_EQ(questions, r.questions);
+        EXPECT_EQ(anna.spel.state.VehPos(Rebellen, Jeep) != jeepSquare, true) << "the jeep stays where it was";
+        EXPECT_EQ(anna.spel.state.VehPos(Rebellen, Jeep) == armySquares(Rebellen).island, !r.jeepHit);
         bobFollows();
         expectOneGame();
     }
