@@ -17,7 +17,10 @@
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/turn/rules_fixture.h"
+#include "turn/board_dblclick.h"
+#include "turn/safe_conduct.h"
 #include "turn/spel.h"
+#include "turn/turn_messages.h"
 #include "widgets/controls.h"
 #include "widgets/twips.h"
 
@@ -109,6 +112,7 @@ protected:
             window_layout::applyDesign(c->ui);
             twips::place(c->ui.Speelveld, 0, 0, 25300, 13210);
             c->guards.SpelActief = true;
+            c->guards.SpeelveldBezig = false;  // start-up is over
         }
         platform::setMsgAnswerer([this](const QString& title, const QString&) {
             boxes << active->name + QStringLiteral(": ") + title;
@@ -127,6 +131,7 @@ protected:
         QList<turn::KompasKaart> inHands;
         for (auto [army, hand] : {std::pair{annaArmy, annaHand}, std::pair{otherArmy(annaArmy), bobHand}})
             for (turn::KompasKaart c : hand) {
+                EXPECT_FALSE(inHands.contains(c)) << "card " << c << " dealt twice";
                 deck.CardCrd(army, ++deck.CardCnt(army)) = c;
                 inHands << c;
             }
@@ -158,12 +163,20 @@ protected:
     // it under the deck, then her card routine runs with the scripted picks and the fake Bob.
     void annaPlays(int card)
     {
-        active = &anna;
         turn::Spel& spel = anna.spel;
         ASSERT_TRUE(spel.deck.handCardUnderDeck(spel.Lok, turn::KompasKaart(card)));
         spel.beurt.Card = turn::KompasKaart(card);
         spel.PersVeh = 0;
         spel.PersVak = 0;
+        annaDoes([&] {
+            cards::Gebruik_Personnel_Kaart(spel, anna.guards, anna.pictures, [this] { anna.ui.Personnel->hide(); });
+        });
+    }
+
+    // Anna's routine `act` runs with her scripted clicks and the fake Bob answering.
+    void annaDoes(const std::function<void()>& act)
+    {
+        active = &anna;
         QTimer tick;
         tick.setInterval(2);
         QObject::connect(&tick, &QTimer::timeout, [this] { annaStep(); });
@@ -173,9 +186,9 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] { hung = anna.guards.SpelActief; anna.guards.SpelActief = false; });
         watchdog.start(10000);
-        cards::Gebruik_Personnel_Kaart(spel, anna.guards, anna.pictures, [this] { anna.ui.Personnel->hide(); });
+        act();
         tick.stop();
-        EXPECT_FALSE(hung) << "Anna's card never ended";
+        EXPECT_FALSE(hung) << "Anna's routine never ended";
         EXPECT_TRUE(vehiclePicks.empty() && squarePicks.empty()) << "a scripted pick was never taken; boxes: " << boxes.join(u',').toStdString()
             << "; board: " << global().BoardMessage.toStdString();
         EXPECT_TRUE(fakeAnswers.empty()) << "a scripted answer was never asked for";
@@ -340,6 +353,12 @@ private:
             const int q = key(ask, "QUESTION").toInt();
             take(ask, q == 1 || q == 4 || q == 6);
         }
+        const QString worp = file("anna.wrp");
+        if (platform::File_Exists(worp) && key(worp, "D2") != QStringLiteral("-1"))
+            take(worp, false);
+        const QString act = file("anna.act");
+        if (platform::File_Exists(act) && !key(act, "VEHTAG").isEmpty() && key(act, "VEHTAG") != QStringLiteral("-1"))
+            take(act, false);
     }
 
     void take(const QString& path, bool answers)

@@ -1,5 +1,7 @@
 #include "tests/cards/drift_pair.h"
 
+#include "board/board_graph.h"
+
 using namespace board;
 using namespace drift_test;
 
@@ -7,7 +9,7 @@ namespace {
 
 // The shared position: the acting army's tank on a harbour, its kanon on an airport and an
 // infanterie in its HQ; the other army's kanon on the road, a mine laid and its jeep on the road
-// with two freed prisoners.
+// with two freed prisoners, and its infanterie in the acting army's ambush zone.
 GameState position(Leger actor)
 {
     const Leger other = otherArmy(actor);
@@ -20,6 +22,8 @@ GameState position(Leger actor)
     b.put(other, Jeep, 42, facing(42));
     b.freePrisoners(other, 2);
     b.layMine(other, 2, 44);
+    const Vak inAmbushZone = armySquares(actor).ambushZone[1];
+    b.put(other, 3, inAmbushZone, facing(inAmbushZone), 1);
     b.s.KompPrs(other) = 1;
     b.s.KompKmp(other) -= 1;
     b.s.KompPrs(actor) = 3;
@@ -29,7 +33,7 @@ GameState position(Leger actor)
 }
 
 // Every announced Personnel card, for each answer of the other side, and for either army (the
-// ambush, card 25, in its own table below).
+// ambush on the jeep in its own table below; card 25 here hits the infanterie).
 TEST_F(DriftPair, EveryAnnouncedPersonnelCard)
 {
     const struct Reply {
@@ -43,12 +47,14 @@ TEST_F(DriftPair, EveryAnnouncedPersonnelCard)
         {"card 24 used", {29, 24}, true, 2},
     };
     for (Leger annaArmy : {Geregeld, Rebellen}) {
-        for (int card : {21, 22, 23, 26, 27, 28, 30, 31, 32}) {
+        for (int card : {21, 22, 23, 25, 26, 27, 28, 30, 31, 32}) {
             for (const Reply& r : replies) {
                 SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", card " + std::to_string(card) + ", " +
                              r.name);
                 start(annaArmy, position(annaArmy), {turn::KompasKaart(card)}, r.bobHand);
                 const auto [veh, sq] = firstPicks(card);
+                // A card with no target waits for a pick that passes: the position must offer one.
+                ASSERT_TRUE(!cards::needsVehiclePick(card) || veh >= 0) << "no vehicle to pick";
                 vehiclePicks.clear();
                 squarePicks.clear();
                 if (veh >= 0)
@@ -104,6 +110,72 @@ TEST_F(DriftPair, TheAmbushOnTheJeep)
         bob.yes = r.bobYes;
         annaPlays(25);
         EXPECT_EQ(questions, r.questions);
+        bobFollows();
+        expectOneGame();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A road square next to `from`, with a heading that has a piece place there.
+std::pair<Vak, Richting> neighbour(Vak from)
+{
+    for (int k = 0; k < 2; ++k)
+        if (const Vak to = VakBuur(from, k); isRoadSquare(to))
+            return {to, hasPiecePlace(to, Oost) ? Oost : Noord};
+    return {GeenVak, Noord};
+}
+
+// Anna's tank shoots at Bob's jeep, one square away, for every answer: no card 29, 29 kept, the
+// safe-conduct standing (question 3) or voided by Anna's card 24 (question 2).
+TEST_F(DriftPair, TheShotAtTheJeep)
+{
+    constexpr Vak TankSquare = 40;
+    const auto [jeepSquare, jeepHeading] = neighbour(TankSquare);
+    ASSERT_NE(jeepSquare, GeenVak);
+    const struct Row {
+        const char* name;
+        std::initializer_list<turn::KompasKaart> annaHand, bobHand;
+        bool annaYes, bobYes;
+        qint16 answer;
+        QList<int> questions;
+        bool jeepHit;
+    } rows[] = {
+        {"no card 29", {23}, {21}, true, true, 1, {1}, true},
+        {"card 29 kept", {23}, {29}, true, false, 1, {1}, true},
+        {"safe-conduct stands", {23}, {29, 21}, true, true, 2, {1, 3}, false},
+        {"safe-conduct, Anna keeps her 24", {24}, {29}, false, true, 2, {1, 3}, false},
+        {"safe-conduct voided by Anna's 24", {21, 24}, {29}, true, true, 2, {1, 2}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        rules_test::Board b;
+        b.put(Geregeld, 0, TankSquare, hasPiecePlace(TankSquare, Oost) ? Oost : Noord, 2);
+        b.put(Rebellen, Jeep, jeepSquare, jeepHeading);
+        b.freePrisoners(Rebellen, 2);
+        b.expectSound();
+        start(Geregeld, b.s, r.annaHand, r.bobHand);
+        turn::TurnFields& t = anna.spel.beurt;
+        t.BeurtStatus = turn::Steen1EersteBord;
+        t.Veh1 = 0;  // chosen by the turn, which notes where it stands
+        t.From1 = TankSquare;
+        t.D1 = 1;
+        t.D2 = 3;
+        fakeAnswers = {r.answer};
+        anna.yes = r.annaYes;
+        bob.yes = r.bobYes;
+        annaDoes([&] {
+            turn::reportWorp(anna.guards, t.D1, t.D2);
+            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.ui, anna.pictures);
+            click.vraagVrijgeleide = turn::vrijgeleideVraag(anna.spel, anna.guards, anna.pictures);
+            click.doubleClickSquare(jeepSquare);
+            turn::reportActie(anna.guards, anna.spel, {1, turn::Dobbelsteen1, false, true});
+        });
+        EXPECT_EQ(questions, r.questions);
+        EXPECT_EQ(anna.spel.state.VehPos(Rebellen, Jeep) != jeepSquare, true) << "the jeep stays where it was";
+        EXPECT_EQ(anna.spel.state.VehPos(Rebellen, Jeep) == armySquares(Rebellen).island, !r.jeepHit);
         bobFollows();
         expectOneGame();
     }
