@@ -9,6 +9,12 @@
 #include "cards/personnel_mirror.h"
 #include "cards/personnel_picks.h"
 #include "cards/personnel_play.h"
+#include "cards/card_boxes.h"
+#include "cards/radio_yambo_choice.h"
+#include "cards/radio_yambo_effects.h"
+#include "cards/radio_yambo_mirror.h"
+#include "cards/radio_yambo_show.h"
+#include "cards/stock_return.h"
 #include "link/saved_game.h"
 #include "opponent/opponent_turn.h"
 #include "opponent/question_answers.h"
@@ -18,6 +24,8 @@
 #include "tests/support/anna_against_bob.h"
 #include "tests/turn/rules_fixture.h"
 #include "turn/board_dblclick.h"
+#include "turn/card_draws.h"
+#include "turn/vehicle_choice.h"
 #include "turn/safe_conduct.h"
 #include "turn/spel.h"
 #include "turn/turn_messages.h"
@@ -101,6 +109,8 @@ protected:
     QList<qint16> fakeGave, bobWrote;
     QList<int> questions;                          // Anna's questions, in order
     QStringList boxes;                             // "anna: title", "bob: title"
+    // Anna's double-click on a vehicle while a Radio Yambo choice waits for one.
+    std::function<void(Leger army, qint16 veh)> annaClicksVehicle;
 
     void SetUp() override
     {
@@ -173,6 +183,39 @@ protected:
         });
     }
 
+    // Anna draws the Radio Yambo card `card` as her turn's first draw: the card is put on top of
+    // the deck on both copies, then her turn's draw shows it through the real card box and
+    // carries it out, her choice (if any) picked with the vehicle double-click.
+    void annaDraws(turn::KompasKaart card)
+    {
+        for (Copy* c : {&anna, &bob}) {
+            turn::Deck& d = c->spel.deck;
+            for (int i = 1; i <= d.StackPoint; ++i)
+                if (d.Stack(i) == card)
+                    std::swap(d.Stack(i), d.Stack(d.StackPoint));
+            ASSERT_EQ(d.topCard(), card) << "card " << card << " is not in the deck";
+        }
+        turn::Spel& spel = anna.spel;
+        spel.beurt.BeurtStatus = turn::RadioYambo1;
+        annaDoes([&] {
+            CardBoxes cardBoxes(anna.ui);
+            RadioYamboShow show(anna.ui, spel, anna.pictures, anna.guards, cardBoxes);
+            cards::RadioYamboChoice choice(spel, anna.guards, anna.pictures);
+            show.RadioYamboKeuze = [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); };
+            turn::BoardDoubleClick board(spel, anna.guards, anna.ui, anna.pictures);
+            turn::VehicleChoice picks(spel, anna.guards, anna.ui, anna.pictures, board);
+            picks.Terug_Uit_Stock = [&](Leger a, qint16 v) { return cards::Terug_Uit_Stock(spel.state, anna.pictures, a, v); };
+            picks.Operatie_Luipaard = [&](Leger a, qint16 v) {
+                return cards::Operatie_Luipaard(spel.state, anna.pictures, a, v);
+            };
+            annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
+            CardDraws draws(anna.ui, spel, anna.guards);
+            draws.Toon_RadioYambo_Kaart = [&] { show.Toon_RadioYambo_Kaart(); };
+            draws.process(spel.beurt.BeurtStatus);
+            annaClicksVehicle = {};
+        });
+    }
+
     // Anna's routine `act` runs with her scripted clicks and the fake Bob answering.
     void annaDoes(const std::function<void()>& act)
     {
@@ -203,6 +246,10 @@ protected:
         global().BoardMessage.clear();
         OpponentTurn turn(bob.ui, bob.guards, bob.spel, bob.pictures);
         turn.passPauseMs = 2;
+        turn.replay.pauseMs = 2;
+        cards::RadioYamboChoice bobsChoice(bob.spel, bob.guards, bob.pictures);
+        turn.Spiegel_RadioYambo = [this] { cards::Spiegel_RadioYambo(bob.spel, bob.pictures); };
+        turn.Spiegel_RadioYambo_Keuze = [&](qint16 veh1, qint16 veh2) { bobsChoice.Spiegel_RadioYambo_Keuze(veh1, veh2); };
         turn.Spiegel_Personnel_Kaart = [this] { cards::Spiegel_Personnel_Kaart(bob.ui, bob.spel, bob.guards, bob.pictures); };
         turn.Beantwoord_Vraag = [this](qint16 code) {
             opponent::Beantwoord_Vraag(bob.spel, bob.guards, bob.pictures, code, [this](turn::Vraag vraag) {
@@ -336,7 +383,17 @@ private:
         const QString& board = global().BoardMessage;
         const cards::PersonnelPrompts prompts = cards::personnelPrompts(anna.spel.beurt.Card);
         auto shows = [&](const char* prompt) { return prompt && board == Format_Board_Message(QString::fromUtf8(prompt)); };
-        if (shows(prompts.start)) {
+        const turn::KompasKaart card = anna.spel.beurt.Card;
+        const bool picking = anna.spel.StockKeuzes > 0 || anna.spel.KiesVijand;
+        if (turn::isRadioYambo(card) &&
+            board == Format_Board_Message(cards::radioYamboTitle(card) + QString::fromLatin1(cards::RadioYamboKlikTekst))) {
+            msgBoard_Click();
+        } else if (picking && annaClicksVehicle && !vehiclePicks.empty()) {
+            const Leger army = anna.spel.KiesVijand ? anna.spel.Ext : anna.spel.Lok;
+            const qint16 veh = vehiclePicks.front();
+            vehiclePicks.pop_front();
+            annaClicksVehicle(army, veh);
+        } else if (shows(prompts.start)) {
             msgBoard_Click();
         } else if (shows(prompts.vehicle) && anna.spel.PersVeh == -1 && !vehiclePicks.empty()) {
             anna.spel.PersVeh = vehiclePicks.front();
@@ -356,6 +413,12 @@ private:
         const QString worp = file("anna.wrp");
         if (platform::File_Exists(worp) && key(worp, "D2") != QStringLiteral("-1"))
             take(worp, false);
+        const QString ryc = file("anna.ryc");
+        if (platform::File_Exists(ryc) && key(ryc, "CARD") != QStringLiteral("-1"))
+            take(ryc, false);
+        const QString ray = file("anna.ray");
+        if (platform::File_Exists(ray) && key(ray, "V3") == QStringLiteral("100"))
+            take(ray, false);
         const QString act = file("anna.act");
         if (platform::File_Exists(act) && !key(act, "VEHTAG").isEmpty() && key(act, "VEHTAG") != QStringLiteral("-1"))
             take(act, false);

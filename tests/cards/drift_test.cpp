@@ -182,3 +182,45 @@ TEST_F(DriftPair, TheShotAtTheJeep)
 }
 
 } // namespace
+
+namespace {
+
+// The shared position, and for card 20 the drawer's genie on the road with an enemy mine aboard.
+GameState positionFor(int card, Leger actor)
+{
+    rules_test::Board b;
+    b.s = position(actor);
+    if (card == 20) {
+        constexpr Vak GenieSquare = 60;
+        b.put(actor, 8, GenieSquare, hasPiecePlace(GenieSquare, Oost) ? Oost : Noord, 1);
+        b.carryMine(actor, 8, otherArmy(actor), 3);
+        b.expectSound();
+    }
+    return b.s;
+}
+
+// Every automatic Radio Yambo card, drawn by either army on the shared position: Anna's turn
+// shows it and carries it out, Bob's copy mirrors it from her ".ryc". Cards 1 and 11 change only
+// the drawer's fuel and tsetse, which the other copy only shows.
+TEST_F(DriftPair, EveryAutomaticRadioYamboCard)
+{
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        for (int card : {1, 2, 3, 5, 8, 9, 10, 11, 13, 14, 15, 16, 17, 20, 7}) {
+            SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", card " + std::to_string(card));
+            start(annaArmy, positionFor(card, annaArmy), {}, {});
+            annaDraws(turn::KompasKaart(card));
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent[0].name, QStringLiteral("anna.ryc"));
+            bobFollows();
+            const bool onlyShown = card == 1 || card == 11;
+            expectOneGame(onlyShown);
+            GameState before = positionFor(card, annaArmy);
+            before.ZichtLeger = annaArmy;
+            if (!onlyShown) {
+                EXPECT_NE(anna.spel.state, before) << "the card does not act on this position";
+            }
+        }
+    }
+}
+
+} // namespace
