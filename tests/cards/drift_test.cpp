@@ -1,6 +1,7 @@
 #include "tests/cards/drift_pair.h"
 
 #include "board/board_graph.h"
+#include "cards/card7.h"
 
 using namespace board;
 using namespace drift_test;
@@ -220,6 +221,80 @@ TEST_F(DriftPair, EveryAutomaticRadioYamboCard)
                 EXPECT_NE(anna.spel.state, before) << "the card does not act on this position";
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+Richting headingOn(Vak sq) { return hasPiecePlace(sq, Oost) ? Oost : Noord; }
+
+// Card 7 on a board where the other army's whole move back is refused and its vehicle walks: its
+// kanon stands on the first road square whose pull-back target the drawer's kanon holds. The
+// drawer's tank stands in his HQ and goes to his camp.
+GameState blockedWalk(Leger drawer, Vak& from, Vak& target)
+{
+    const Leger other = otherArmy(drawer);
+    from = target = GeenVak;
+    for (Vak p = 1; p <= 112 && from == GeenVak; ++p) {
+        const auto t = cards::relocationTarget(other, p);
+        if (t && t->target != p && isRoadSquare(p) && isRoadSquare(t->target) && t->target != armySquares(other).hq &&
+            t->target != armySquares(drawer).hq) {
+            from = p;
+            target = t->target;
+        }
+    }
+    rules_test::Board b;
+    if (from == GeenVak)
+        return b.s;
+    b.putInHq(drawer, 0, 0, 2);
+    b.put(other, 1, from, headingOn(from), 1);
+    b.put(drawer, 1, target, headingOn(target), 1);
+    b.expectSound();
+    return b.s;
+}
+
+// Card 7 drawn by either army with the other army's walk blocked: both copies pull the same
+// vehicles back the same way.
+TEST_F(DriftPair, BrandinstruktiesWithBlockedWalks)
+{
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)));
+        Vak from = GeenVak, target = GeenVak;
+        const GameState board = blockedWalk(annaArmy, from, target);
+        ASSERT_NE(from, GeenVak) << "no road square with a pull-back target";
+        start(annaArmy, board, {}, {});
+        annaDraws(7);
+        bobFollows();
+        expectOneGame();
+        const GameState& s = anna.spel.state;
+        EXPECT_EQ(s.VehPos(annaArmy, 0), armySquares(annaArmy).camp) << "the tank in the HQ goes to the camp";
+        EXPECT_NE(s.VehPos(otherArmy(annaArmy), 1), target) << "the held target is never reached";
+        EXPECT_EQ(s.VehPos(annaArmy, 1), target);
+        EXPECT_NE(s.VehPos(otherArmy(annaArmy), 1), from) << "the kanon walks towards its target";
+    }
+}
+
+// Card 8 on an army that cannot pay its 3 companies: no company in its camp, a tank with 2 and a
+// kanon with 1. It pays what it can, the same on both copies.
+TEST_F(DriftPair, MilitaireAanslagOnAnArmyThatCannotPay)
+{
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)));
+        rules_test::Board b;
+        b.put(annaArmy, 0, 40, headingOn(40), 2);
+        b.put(annaArmy, 1, 60, headingOn(60), 1);
+        b.s.KompRes(annaArmy) += b.s.KompKmp(annaArmy);
+        b.s.KompKmp(annaArmy) = 0;
+        b.put(otherArmy(annaArmy), 0, 80, headingOn(80), 2);
+        b.expectSound();
+        const qint16 reserveBefore = b.s.KompRes(annaArmy);
+        start(annaArmy, b.s, {}, {});
+        annaDraws(8);
+        bobFollows();
+        expectOneGame();
+        EXPECT_EQ(anna.spel.state.KompRes(annaArmy), reserveBefore + 1) << "only the tank's second company pays";
     }
 }
 
