@@ -299,3 +299,67 @@ TEST_F(DriftPair, MilitaireAanslagOnAnArmyThatCannotPay)
 }
 
 } // namespace
+
+namespace {
+
+// The cards with a choice: Stock cards 4, 12 and 18 with 0, 1 or 3 of the drawer's vehicles in
+// the Stock (the drawer picks the first ones the card allows), and card 6 on the other army's
+// infanterie carrying a flag or its genie carrying the drawer's mine. Bob's copy applies her
+// choice from the ".ray" that follows the ".ryc".
+TEST_F(DriftPair, EveryRadioYamboChoice)
+{
+    struct Row {
+        int card;
+        int inStock;   // the drawer's vehicles 2, 3, 4 ... in the Stock
+        int picks;     // Stock vehicles the drawer brings back
+        int victim;    // card 6: the other army's vehicle taken out of play
+    };
+    const Row rows[] = {
+        {4, 0, 0, -1}, {4, 1, 1, -1}, {4, 3, 1, -1},
+        {12, 0, 0, -1}, {12, 1, 1, -1}, {12, 3, 2, -1},
+        {18, 0, 0, -1}, {18, 1, 1, -1}, {18, 3, 2, -1},
+        {6, 0, 0, 3}, {6, 0, 0, 8},
+    };
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        const Leger other = otherArmy(annaArmy);
+        for (const Row& r : rows) {
+            SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", card " + std::to_string(r.card) + ", " +
+                         std::to_string(r.inStock) + " in the Stock, victim " + std::to_string(r.victim));
+            rules_test::Board b;
+            b.put(annaArmy, 0, 40, headingOn(40), 2);
+            b.put(annaArmy, 9, 50, headingOn(50), 1);
+            b.layMine(annaArmy, 1, 52);
+            for (int v = 2; v < 2 + r.inStock; ++v)
+                b.s.VehPos(annaArmy, v) = Arsenaal;
+            b.put(other, 3, 60, headingOn(60), 1);
+            b.giveFlag(other, 3);
+            b.put(other, 8, 70, headingOn(70), 1);
+            b.carryMine(other, 8, annaArmy, 2);
+            b.expectSound();
+            start(annaArmy, b.s, {}, {});
+            vehiclePicks.clear();
+            for (int v = 2; v < 2 + r.picks; ++v)
+                vehiclePicks.push_back(qint16(v));
+            if (r.victim >= 0)
+                vehiclePicks.push_back(qint16(r.victim));
+            annaDraws(turn::KompasKaart(r.card));
+            ASSERT_EQ(sent.size(), 2);
+            EXPECT_EQ(sent[0].name, QStringLiteral("anna.ryc"));
+            EXPECT_EQ(sent[1].name, QStringLiteral("anna.ray"));
+            bobFollows();
+            expectOneGame();
+            const GameState& s = anna.spel.state;
+            for (int v = 2; v < 2 + r.inStock; ++v)
+                EXPECT_EQ(s.VehPos(annaArmy, v) != Arsenaal, v < 2 + r.picks) << "vehicle " << v;
+            if (r.victim >= 0) {
+                EXPECT_EQ(s.VehPos(other, r.victim), Arsenaal) << "the victim is out of play";
+                if (r.victim == 3)
+                    EXPECT_EQ(s.VlagRes(other), b.s.VlagRes(other) + 1) << "its flag back to the reserve";
+                else
+                    EXPECT_EQ(s.mijnen(annaArmy)(2), armySquares(annaArmy).camp) << "the mine back to its owner";
+            }
+        }
+    }
+}
+
+} // namespace
