@@ -360,6 +360,10 @@ def play(args):
             mover = game.other(mover)
             wait_for(lambda: sensitive(mover, "Gooien"), 30 * game.slack, "%s's turn" % mover.name)
         game.stop_with_save(mover)
+        if game.moves:
+            counts = game.moves.counts
+            check(counts["camp"] > 0 and counts["move"] > 0,
+                  "no vehicle left a camp or moved along the roads: %s" % counts)
         game.check_no_refusals()
         game.check_folders_empty()
         saved = game.check_saved_games_mirror()

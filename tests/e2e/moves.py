@@ -139,7 +139,9 @@ class Scene:
 
 
 def xdotool_click(copy, x, y, double=False):
-    subprocess.check_call(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat",
+    # No --sync: it waits for the pointer to move, and a second click on the same spot would
+    # wait in vain.
+    subprocess.check_call(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "--repeat",
                            "2" if double else "1", "--delay", "80", "1"], env=copy.env_.env)
 
 
@@ -160,16 +162,16 @@ def answer_boxes(copy, answers):
     except Exception:
         pass
     pressed = []
-    for title, button in answers.items():
-        box = pyatspi.findDescendant(app, lambda a: a is not None and a.name == title and
-                                     a.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT), True)
-        if box is None:
+    # A message box is a window of its own: only the application's top-level windows are read.
+    for window in list(app):
+        if window is None or window.name not in answers:
             continue
-        knop = pyatspi.findDescendant(box, lambda a: a is not None and a.name == button and
+        button = answers[window.name]
+        knop = pyatspi.findDescendant(window, lambda a: a is not None and a.name == button and
                                       a.getRole() == pyatspi.ROLE_PUSH_BUTTON, True)
         if knop is not None:
             knop.queryAction().doAction(0)
-            pressed.append(title)
+            pressed.append(window.name)
     return pressed
 
 
@@ -180,11 +182,14 @@ class MovePlayer:
 
     def __init__(self, game, tables):
         self.game, self.tables = game, tables
+        self.started = time.monotonic()
+        # The commandos that took their army's mine out of the camp and still carry it.
+        self.mine_carriers = set()
         self.counts = {"camp": 0, "move": 0, "shot": 0, "mine": 0, "flag": 0, "refused": 0}
 
     def report(self, text):
         import sys
-        print("          %s" % text, file=sys.stderr, flush=True)
+        print("%8.1f    %s" % (time.monotonic() - self.started, text), file=sys.stderr, flush=True)
 
     def army_of(self, copy):
         return 1 if any(" plays with the green army at " in line for line in copy.log_lines()) else 2
@@ -228,7 +233,7 @@ class MovePlayer:
             in_camp = sorted((v for v, s in own.items() if s == mine["camp"]),
                              key=lambda v: ({"commando": 0, "infanterie": 1, "tank": 2}.get(t.kinds[v], 3), v))
             for v in [v for v in in_camp if v != resting][:2]:
-                found.append((0, v, ("square", mine["hq"]), "camp"))
+                found.append((-150, v, ("square", mine["hq"]), "camp"))
         for v, s in own.items():
             if v == resting or not (1 <= s <= 112 or s == mine["hq"]):
                 continue
@@ -249,15 +254,15 @@ class MovePlayer:
                     victim = next(ev for ev, es in enemy.items() if es == target)
                     # A jeep cannot shoot; the enemy's jeep would ask for its safe-conduct.
                     if kind != "jeep" and victim != 10:
-                        found.append((-5, v, ("vehicle", victim), "shot"))
+                        found.append((-300, v, ("vehicle", victim), "shot"))
                     continue
                 if target in occupied or target in scene.mine_squares:
                     continue
                 score = t.distance(target, enemy_hq)
                 if kind == "infanterie" and mine["reserve"] in (s, target):
+                    score -= 200
+                if (army, v) in self.mine_carriers and t.mine_style.get(s, 0) > 0 and s != mine["hq"]:
                     score -= 100
-                if kind == "commando" and t.mine_style.get(s, 0) > 0 and s != mine["hq"]:
-                    score -= 50
                 found.append((score, v, ("square", target), "move"))
         found.sort(key=lambda c: c[0])
         return [(v, target, what) for _, v, target, what in found]
@@ -292,9 +297,10 @@ class MovePlayer:
             if what == "camp":
                 # Single clicks, slower than a double-click: the companies (and the commando's mine).
                 kind = self.tables.kinds[veh]
-                for _ in range({"commando": 1, "jeep": 0}.get(kind, 2)):
+                for _ in range({"tank": 4, "kanon": 3, "infanterie": 2}.get(kind, 1)):
                     xdotool_click(copy, vx, vy)
                     time.sleep(0.8)
+            self.report("vehicle %d taken" % veh)
             if target[0] == "vehicle":
                 ex, ey = scene.vehicles[(3 - army, target[1])]
                 xdotool_click(copy, ex, ey, double=True)
@@ -314,10 +320,14 @@ class MovePlayer:
                 xdotool_click(copy, vx, vy, double=True)
                 time.sleep(0.7)
                 continue
+            self.report("carried out")
             self.counts[what] += 1
             if "Vlag beschikbaar" in answered:
                 self.counts["flag"] += 1
             if "Mijn afzetten?" in answered:
                 self.counts["mine"] += 1
+                self.mine_carriers.discard((army, veh))
+            if what == "camp" and self.tables.kinds[veh] == "commando":
+                self.mine_carriers.add((army, veh))
             return veh
         return None
