@@ -67,6 +67,12 @@ class BoardTables:
 
         return list(path) if search(0) else None
 
+    def jump_target(self, s):
+        """The far end of the jump link of road square s, which a vehicle reaches with any
+        number of moves; None where s has none."""
+        far = self.links.get(s, [-1, -1, -1])[2]
+        return far if 1 <= s <= 70 and frozenset((s, far)) in self.jumps else None
+
     def distance(self, start, goal):
         """Moves from start to goal over any links (a measure of progress)."""
         seen, frontier, d = {start}, [start], 0
@@ -185,6 +191,8 @@ class MovePlayer:
         self.started = time.monotonic()
         # The commandos that took their army's mine out of the camp and still carry it.
         self.mine_carriers = set()
+        # The infantry that loaded a flag.
+        self.flag_carriers = set()
         self.counts = {"camp": 0, "move": 0, "shot": 0, "mine": 0, "flag": 0, "refused": 0}
 
     def report(self, text):
@@ -230,8 +238,11 @@ class MovePlayer:
         # Out of the camp into the HQ with a six, the commando and the infantry first.
         hq_count = sum(1 for s in own.values() if s == mine["hq"])
         if value == 6 and hq_count < 3:
+            # One of each kind first: a commando (a mine), an infantry (a flag), then the guns.
+            out = [t.kinds[v] for v, s in own.items() if s != mine["camp"]]
             in_camp = sorted((v for v, s in own.items() if s == mine["camp"]),
-                             key=lambda v: ({"commando": 0, "infanterie": 1, "tank": 2}.get(t.kinds[v], 3), v))
+                             key=lambda v: (out.count(t.kinds[v]),
+                                            {"commando": 0, "infanterie": 1, "tank": 2}.get(t.kinds[v], 3), v))
             for v in [v for v in in_camp if v != resting][:2]:
                 found.append((-150, v, ("square", mine["hq"]), "camp"))
         for v, s in own.items():
@@ -242,6 +253,8 @@ class MovePlayer:
                 if target == t.armies[3 - army]["reserve"]:
                     continue
                 path = t.first_path(army, s, target, value)
+                if path is None and t.jump_target(s) == target:
+                    path = [s, target]  # a jump link: any number of moves
                 if path is None:
                     continue
                 if (path[-2], path[-1]) in outposts:
@@ -259,8 +272,9 @@ class MovePlayer:
                 if target in occupied or target in scene.mine_squares:
                     continue
                 score = t.distance(target, enemy_hq)
-                if kind == "infanterie" and mine["reserve"] in (s, target):
-                    score -= 200
+                if kind == "infanterie" and (army, v) not in self.flag_carriers:
+                    # An infantry without a flag heads for its army's reserve and loads one there.
+                    score = t.distance(target, mine["reserve"]) - (200 if mine["reserve"] in (s, target) else 0)
                 if (army, v) in self.mine_carriers and t.mine_style.get(s, 0) > 0 and s != mine["hq"]:
                     score -= 100
                 found.append((score, v, ("square", target), "move"))
@@ -324,6 +338,7 @@ class MovePlayer:
             self.counts[what] += 1
             if "Vlag beschikbaar" in answered:
                 self.counts["flag"] += 1
+                self.flag_carriers.add((army, veh))
             if "Mijn afzetten?" in answered:
                 self.counts["mine"] += 1
                 self.mine_carriers.discard((army, veh))
