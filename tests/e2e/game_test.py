@@ -8,7 +8,10 @@ share of one core while it waited for the other, and the longest time a message 
 folder before the other copy took it.
 
     /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
-        [--folder-a DIR --folder-b DIR]
+        [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR]
+
+With the board tables each turn plays real actions after the roll (moves.py): camp departures,
+moves along the roads, shots and mines, chosen among legal ones and clicked on the screen.
 
 With two folders each copy gets its own, and something else (a synchronisation program) keeps
 them in step: the harness then waits for the synchronisation instead of expecting a file in
