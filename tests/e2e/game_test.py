@@ -8,7 +8,10 @@ share of one core while it waited for the other, and the longest time a message 
 folder before the other copy took it.
 
     /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
-        [--folder-a DIR --folder-b DIR]
+        [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR]
+
+With the board tables each turn plays real actions after the roll (moves.py): camp departures,
+moves along the roads, shots and mines, chosen among legal ones and clicked on the screen.
 
 With two folders each copy gets its own, and something else (a synchronisation program) keeps
 them in step: the harness then waits for the synchronisation instead of expecting a file in
@@ -28,6 +31,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
+from moves import BoardTables, MovePlayer  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -194,6 +198,8 @@ class Game:
         self.turns = 0
         # A synchronised folder takes its time: every wait for the other copy grows with it.
         self.slack = 4.0 if self.synced else 1.0
+        # With the board tables the mover plays real actions after its roll.
+        self.moves = MovePlayer(self, BoardTables(args.board_tables)) if args.board_tables else None
 
     def close(self):
         self.env.close()
@@ -265,20 +271,30 @@ class Game:
                         60 * self.slack, "a copy to offer its roll")
 
     def play_turn(self, copy):
-        """The mover rolls and ends the turn; the other copy follows it."""
+        """The mover rolls, plays its actions (with the board tables) and ends the turn; the
+        other copy follows it."""
         step("turn of %s" % copy.name)
         other = self.other(copy)
         ended_before = log_count(other, "opponent's turn ended at ")
         rolls_before = log_count(other, "result of opponent rolling dices: ")
+        own_rolls_before = log_count(copy, "result of me rolling dices: ")
         check(not sensitive(other, "Gooien"), "%s can roll during %s's turn" % (other.name, copy.name))
         cpu_before, wall_before = cpu_seconds(other.pid), time.monotonic()
         copy.press("Gooien")
         wait_for(lambda: log_count(other, "result of opponent rolling dices: ") > rolls_before, 30 * self.slack,
                  "%s reading %s's roll" % (other.name, copy.name))
-        wait_for(lambda: sensitive(copy, "Einde Beurt"), 20, "%s's Einde Beurt" % copy.name)
-        copy.press("Einde Beurt")
-        wait_for(lambda: log_count(other, "opponent's turn ended at ") > ended_before, 30 * self.slack,
-                 "%s reading the end of %s's turn" % (other.name, copy.name))
+
+        def ended():
+            return log_count(other, "opponent's turn ended at ") > ended_before
+
+        if self.moves:
+            d1, d2 = self.moves.dice(copy, own_rolls_before)
+            done = self.moves.play(copy, d1, d2)
+            step("%s rolled %d and %d, %d actions carried out" % (copy.name, d1, d2, done))
+        wait_for(lambda: ended() or sensitive(copy, "Einde Beurt"), 20 * self.slack, "%s's Einde Beurt" % copy.name)
+        if not ended():
+            copy.press("Einde Beurt")
+        wait_for(ended, 30 * self.slack, "%s reading the end of %s's turn" % (other.name, copy.name))
         spent = self.following_cpu[other.name]
         spent[0] += cpu_seconds(other.pid) - cpu_before
         spent[1] += time.monotonic() - wall_before
@@ -347,6 +363,10 @@ def play(args):
             mover = game.other(mover)
             wait_for(lambda: sensitive(mover, "Gooien"), 30 * game.slack, "%s's turn" % mover.name)
         game.stop_with_save(mover)
+        if game.moves:
+            counts = game.moves.counts
+            check(counts["camp"] > 0 and counts["move"] > 0,
+                  "no vehicle left a camp or moved along the roads: %s" % counts)
         game.check_no_refusals()
         game.check_folders_empty()
         saved = game.check_saved_games_mirror()
@@ -380,7 +400,9 @@ def figures(game):
     longest, name = game.watch.longest
     print("turns played: %d, files exchanged: %d, processor time of one core while waiting: %s "
           "(while following the other's turn: %s), longest time a file lay before its reader took it: %.3f s (%s)"
-          % (game.turns, game.watch.exchanged, waiting, following, longest, name))
+          % (game.turns, game.watch.exchanged, waiting, following, longest, name)
+          + (", actions carried out: %s" % ", ".join("%s %d" % kv for kv in game.moves.counts.items())
+             if game.moves else ""))
 
 
 def main():
@@ -388,6 +410,7 @@ def main():
     parser.add_argument("--tarvelon", required=True, help="the program")
     parser.add_argument("--seed", type=int, default=19, help="TARVELON_SEED of Anna's copy (Bob's: one more)")
     parser.add_argument("--turns", type=int, default=6, help="turns before the stop")
+    parser.add_argument("--board-tables", help="the program tarvelon_board_tables: with it the turns play moves and shots")
     parser.add_argument("--folder-a", help="Anna's shared folder (default: one new folder for both)")
     parser.add_argument("--folder-b", help="Bob's shared folder, kept in step with Anna's by a synchronisation")
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")

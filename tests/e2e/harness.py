@@ -235,6 +235,15 @@ class Copy:
         box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return box.x, box.y, box.width, box.height
 
+    def raise_windows(self):
+        """Brings the copy's windows to the top: with two copies on one display their windows
+        overlap, and a click on the screen reaches the window on top."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid)],
+                               env=self.env_.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        for window in found.stdout.split():
+            subprocess.run(["xdotool", "windowraise", window], env=self.env_.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     def click(self, name, double=False):
         x, y, w, h = self.extents(name)
         args = ["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),

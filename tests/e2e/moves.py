@@ -1,0 +1,348 @@
+"""Real moves for the game harness: reads the board from the screen, chooses legal-looking
+actions for the dice rolled and clicks them as a player would (die, vehicle, target square).
+
+The board tables (square rectangles in twips of the army-1 view, links, named squares, vehicle
+kinds) come from the program tarvelon_board_tables. A vehicle's square is found from where its
+picture stands on the screen; the game's own path check decides, and a target it refuses leaves
+the turn waiting for another one: the harness then undoes the choice and tries the next.
+"""
+
+import json
+import re
+import subprocess
+import time
+
+import pyatspi
+
+from harness import E2EFailure, wait_for
+
+ACTION_LOGGED = "opponent takes action with following details at "
+PIECE_NAME = re.compile(r"^(Voertuig|Mijn)_([12])\((\d+)\)$")
+
+
+class BoardTables:
+    def __init__(self, program):
+        data = json.loads(subprocess.check_output([program], text=True))
+        self.width, self.height = data["width"], data["height"]
+        self.twips_per_pixel = data["twips_per_pixel"]
+        self.rects = {int(s): v["rect"] for s, v in data["squares"].items()}
+        self.links = {int(s): v["links"] for s, v in data["squares"].items()}
+        self.mine_style = {int(s): v["mine_style"] for s, v in data["squares"].items()}
+        self.jumps = {frozenset(pair) for pair in data["jump_links"]}
+        self.armies = {int(a): v for a, v in data["armies"].items()}
+        self.kinds = data["kinds"]
+
+    def square_at(self, x, y):
+        """The square whose hit rectangle strictly holds the army-1 point, or None."""
+        for s, (left, top, right, bottom) in self.rects.items():
+            if left < x < right and top < y < bottom:
+                return s
+        return None
+
+    def centre(self, s):
+        left, top, right, bottom = self.rects[s]
+        return (left + right) // 2, (top + bottom) // 2
+
+    def first_path(self, army, start, target, steps):
+        """The first road of exactly `steps` moves from start to target, links tried in slot
+        order, no jump link, no turning straight back, never through the enemy camp: the road the
+        game's own check looks at. A list of squares from start to target, or None."""
+        enemy_camp = self.armies[3 - army]["camp"]
+        path = [start]
+
+        def search(depth):
+            here = path[-1]
+            if depth == steps:
+                return here == target
+            for nxt in self.links.get(here, []):
+                if nxt < 0 or frozenset((here, nxt)) in self.jumps or nxt == enemy_camp:
+                    continue
+                if len(path) >= 2 and nxt == path[-2]:
+                    continue
+                path.append(nxt)
+                if search(depth + 1):
+                    return True
+                path.pop()
+            return False
+
+        return list(path) if search(0) else None
+
+    def jump_target(self, s):
+        """The far end of the jump link of road square s, which a vehicle reaches with any
+        number of moves; None where s has none."""
+        far = self.links.get(s, [-1, -1, -1])[2]
+        return far if 1 <= s <= 70 and frozenset((s, far)) in self.jumps else None
+
+    def distance(self, start, goal):
+        """Moves from start to goal over any links (a measure of progress)."""
+        seen, frontier, d = {start}, [start], 0
+        while frontier:
+            if goal in frontier:
+                return d
+            d += 1
+            frontier = [n for s in frontier for n in self.links.get(s, []) if n >= 0 and n not in seen
+                        and not seen.add(n)]
+        return 999
+
+
+class Scene:
+    """What one copy shows: the board picture's place, each vehicle's square and the mines."""
+
+    def __init__(self, tables, copy, army):
+        self.tables, self.copy, self.army = tables, copy, army
+        app = copy.application()
+        try:
+            app.clear_cache()
+        except Exception:
+            pass
+        self.vehicles = {}   # (army, veh) -> (square, centre on the screen)
+        self.mines = set()
+        board = None
+        for acc in pyatspi.findAllDescendants(app, lambda a: a is not None and (
+                a.name == "Speelveld" or PIECE_NAME.match(a.name or ""))):
+            states = acc.getState()
+            if not states.contains(pyatspi.STATE_SHOWING):
+                continue
+            box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if acc.name == "Speelveld":
+                board = box
+                continue
+            m = PIECE_NAME.match(acc.name)
+            centre = (box.x + box.width // 2, box.y + box.height // 2)
+            if m.group(1) == "Voertuig":
+                self.vehicles[(int(m.group(2)), int(m.group(3)))] = centre
+            else:
+                self.mines.add(centre)
+        if board is None:
+            raise E2EFailure("%s shows no board" % copy.name)
+        self.origin = (board.x, board.y)
+        # Each copy shows its own army at the bottom left: army 2 sees the board turned.
+        self.view = army
+        self.positions = {key: self.square_of(c) for key, c in self.vehicles.items()}
+        self.mine_squares = {self.square_of(c) for c in self.mines} - {None}
+
+    def to_army_one(self, px, py):
+        t = self.tables
+        x = (px - self.origin[0]) * t.twips_per_pixel
+        y = (py - self.origin[1]) * t.twips_per_pixel
+        return (t.width - x, t.height - y) if self.view == 2 else (x, y)
+
+    def square_of(self, centre):
+        return self.tables.square_at(*self.to_army_one(*centre))
+
+    def screen_point(self, s):
+        t = self.tables
+        x, y = t.centre(s)
+        if self.view == 2:
+            x, y = t.width - x, t.height - y
+        return (self.origin[0] + round(x / t.twips_per_pixel), self.origin[1] + round(y / t.twips_per_pixel))
+
+    def own(self):
+        return {v: s for (a, v), s in self.positions.items() if a == self.army and s is not None}
+
+    def enemy(self):
+        return {v: s for (a, v), s in self.positions.items() if a != self.army and s is not None}
+
+
+def xdotool_click(copy, x, y, double=False):
+    # No --sync: it waits for the pointer to move, and a second click on the same spot would
+    # wait in vain.
+    subprocess.check_call(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "--repeat",
+                           "2" if double else "1", "--delay", "80", "1"], env=copy.env_.env)
+
+
+def showing(copy, name):
+    try:
+        return copy.find(name, timeout=0.5).getState().contains(pyatspi.STATE_SHOWING)
+    except E2EFailure:
+        return False
+
+
+def answer_boxes(copy, answers):
+    """Presses the button `answers[title]` of any message box of the copy that is open now."""
+    app = copy.application()
+    if app is None:
+        return []
+    try:
+        app.clear_cache()
+    except Exception:
+        pass
+    pressed = []
+    # A message box is a window of its own: only the application's top-level windows are read.
+    for window in list(app):
+        if window is None or window.name not in answers:
+            continue
+        button = answers[window.name]
+        knop = pyatspi.findDescendant(window, lambda a: a is not None and a.name == button and
+                                      a.getRole() == pyatspi.ROLE_PUSH_BUTTON, True)
+        if knop is not None:
+            knop.queryAction().doAction(0)
+            pressed.append(window.name)
+    return pressed
+
+
+class MovePlayer:
+    """Plays the actions of the mover's turns and counts what the game carried out."""
+
+    CARGO_QUESTIONS = {"Vlag beschikbaar": "Ja", "Mijn afzetten?": "Ja"}
+
+    def __init__(self, game, tables):
+        self.game, self.tables = game, tables
+        self.started = time.monotonic()
+        # The commandos that took their army's mine out of the camp and still carry it.
+        self.mine_carriers = set()
+        # The infantry that loaded a flag.
+        self.flag_carriers = set()
+        self.counts = {"camp": 0, "move": 0, "shot": 0, "mine": 0, "flag": 0, "refused": 0}
+
+    def report(self, text):
+        import sys
+        print("%8.1f    %s" % (time.monotonic() - self.started, text), file=sys.stderr, flush=True)
+
+    def army_of(self, copy):
+        return 1 if any(" plays with the green army at " in line for line in copy.log_lines()) else 2
+
+    def dice(self, copy, rolls_before):
+        wait_for(lambda: len([l for l in copy.log_lines() if l.startswith("result of me rolling dices: ")])
+                 > rolls_before, 20, "%s's roll in its log" % copy.name)
+        lines = [line for line in copy.log_lines() if line.startswith("result of me rolling dices: ")]
+        m = re.match(r"result of me rolling dices: (\d) and (\d) at ", lines[-1])
+        if not m:
+            raise E2EFailure("unreadable roll %r" % lines[-1])
+        return int(m.group(1)), int(m.group(2))
+
+    def play(self, copy, d1, d2):
+        """Both dice, one at a time, each for the best action that the game accepts."""
+        army = self.army_of(copy)
+        left = [("Dice_1", d1), ("Dice_2", d2)]
+        # A six goes first: it may take a vehicle out of the camp.
+        left.sort(key=lambda die: die[1] != 6)
+        done, used = 0, None
+        for die, value in left:
+            # The vehicle of the first action sits out the second.
+            used = self.one_action(copy, army, die, value, used)
+            if used is None:
+                break
+            done += 1
+        return done
+
+    def candidates(self, scene, army, value, resting):
+        """(vehicle, target square or enemy vehicle, what) in the order worth trying."""
+        t = self.tables
+        own, enemy = scene.own(), scene.enemy()
+        mine = t.armies[army]
+        enemy_hq = t.armies[3 - army]["hq"]
+        occupied = set(own.values()) | set(enemy.values())
+        outposts = {tuple(step) for step in mine["outposts"]}
+        found = []
+        # Out of the camp into the HQ with a six, the commando and the infantry first.
+        hq_count = sum(1 for s in own.values() if s == mine["hq"])
+        if value == 6 and hq_count < 3:
+            # One of each kind first: a commando (a mine), an infantry (a flag), then the guns.
+            out = [t.kinds[v] for v, s in own.items() if s != mine["camp"]]
+            in_camp = sorted((v for v, s in own.items() if s == mine["camp"]),
+                             key=lambda v: (out.count(t.kinds[v]),
+                                            {"commando": 0, "infanterie": 1, "tank": 2}.get(t.kinds[v], 3), v))
+            for v in [v for v in in_camp if v != resting][:2]:
+                found.append((-150, v, ("square", mine["hq"]), "camp"))
+        for v, s in own.items():
+            if v == resting or not (1 <= s <= 112 or s == mine["hq"]):
+                continue
+            kind = t.kinds[v]
+            for target in range(1, 113):
+                if target == t.armies[3 - army]["reserve"]:
+                    continue
+                path = t.first_path(army, s, target, value)
+                if path is None and t.jump_target(s) == target:
+                    path = [s, target]  # a jump link: any number of moves
+                if path is None:
+                    continue
+                if (path[-2], path[-1]) in outposts:
+                    continue  # a compass card to draw: kept out of these turns
+                enemy_squares = set(enemy.values())
+                if any(p in enemy_squares or p in scene.mine_squares or p == enemy_hq or
+                       (p == mine["hq"] and hq_count >= 3) for p in path[1:-1] if p not in (s, target)):
+                    continue
+                if target in enemy_squares:
+                    victim = next(ev for ev, es in enemy.items() if es == target)
+                    # A jeep cannot shoot; the enemy's jeep would ask for its safe-conduct.
+                    if kind != "jeep" and victim != 10:
+                        found.append((-300, v, ("vehicle", victim), "shot"))
+                    continue
+                if target in occupied or target in scene.mine_squares:
+                    continue
+                score = t.distance(target, enemy_hq)
+                if kind == "infanterie" and (army, v) not in self.flag_carriers:
+                    # An infantry without a flag heads for its army's reserve and loads one there.
+                    score = t.distance(target, mine["reserve"]) - (200 if mine["reserve"] in (s, target) else 0)
+                if (army, v) in self.mine_carriers and t.mine_style.get(s, 0) > 0 and s != mine["hq"]:
+                    score -= 100
+                found.append((score, v, ("square", target), "move"))
+        found.sort(key=lambda c: c[0])
+        return [(v, target, what) for _, v, target, what in found]
+
+    def one_action(self, copy, army, die, value, resting, attempts=6):
+        """One action with the die; the vehicle that carried it out, or None."""
+        other = self.game.other(copy)
+        for attempt in range(attempts):
+            scene = Scene(self.tables, copy, army)
+            options = self.candidates(scene, army, value, resting)
+            if attempt >= len(options):
+                return None
+            veh, target, what = options[attempt]
+            self.report("%s, die %s = %d: %s of vehicle %d on %s to %s (own %s, enemy %s)" % (
+                copy.name, die, value, what, veh, scene.own().get(veh), target, scene.own(), scene.enemy()))
+            before = sum(1 for line in other.log_lines() if ACTION_LOGGED in line)
+            copy.raise_windows()
+            copy.click(die, double=True)
+            time.sleep(0.3)
+            vx, vy = scene.vehicles[(army, veh)]
+            xdotool_click(copy, vx, vy, double=True)
+            # A vehicle the game takes is marked by the red frame; otherwise the die goes back.
+            try:
+                wait_for(lambda: showing(copy, "Kader"), 1.5, "the frame round the vehicle chosen", interval=0.1)
+            except E2EFailure:
+                self.counts["refused"] += 1
+                self.report("vehicle %d not taken" % veh)
+                copy.click(die, double=True)
+                time.sleep(0.5)
+                continue
+            time.sleep(0.6)
+            if what == "camp":
+                # Single clicks, slower than a double-click: the companies (and the commando's mine).
+                kind = self.tables.kinds[veh]
+                for _ in range({"tank": 4, "kanon": 3, "infanterie": 2}.get(kind, 1)):
+                    xdotool_click(copy, vx, vy)
+                    time.sleep(0.8)
+            self.report("vehicle %d taken" % veh)
+            if target[0] == "vehicle":
+                ex, ey = scene.vehicles[(3 - army, target[1])]
+                xdotool_click(copy, ex, ey, double=True)
+            else:
+                xdotool_click(copy, *scene.screen_point(target[1]), double=True)
+            answered = []
+
+            def carried_out():
+                answered.extend(answer_boxes(copy, self.CARGO_QUESTIONS))
+                return sum(1 for line in other.log_lines() if ACTION_LOGGED in line) > before
+
+            try:
+                wait_for(carried_out, 3 * self.game.slack, "the action to reach %s" % other.name, interval=0.2)
+            except E2EFailure:
+                # Refused: the same vehicle double-clicked again undoes the choice.
+                self.counts["refused"] += 1
+                xdotool_click(copy, vx, vy, double=True)
+                time.sleep(0.7)
+                continue
+            self.report("carried out")
+            self.counts[what] += 1
+            if "Vlag beschikbaar" in answered:
+                self.counts["flag"] += 1
+                self.flag_carriers.add((army, veh))
+            if "Mijn afzetten?" in answered:
+                self.counts["mine"] += 1
+                self.mine_carriers.discard((army, veh))
+            if what == "camp" and self.tables.kinds[veh] == "commando":
+                self.mine_carriers.add((army, veh))
+            return veh
+        return None
