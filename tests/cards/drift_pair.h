@@ -22,6 +22,7 @@
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"
+#include "tests/support/dealt_deck.h"
 #include "tests/turn/rules_fixture.h"
 #include "turn/board_dblclick.h"
 #include "turn/card_draws.h"
@@ -137,17 +138,7 @@ protected:
     void start(Leger annaArmy, const GameState& board, std::initializer_list<turn::KompasKaart> annaHand,
                std::initializer_list<turn::KompasKaart> bobHand)
     {
-        turn::Deck deck;
-        QList<turn::KompasKaart> inHands;
-        for (auto [army, hand] : {std::pair{annaArmy, annaHand}, std::pair{otherArmy(annaArmy), bobHand}})
-            for (turn::KompasKaart c : hand) {
-                EXPECT_FALSE(inHands.contains(c)) << "card " << c << " dealt twice";
-                deck.CardCrd(army, ++deck.CardCnt(army)) = c;
-                inHands << c;
-            }
-        for (turn::KompasKaart c = 1; c <= turn::KaartenTotaal; ++c)
-            if (!inHands.contains(c))
-                deck.Stack(++deck.StackPoint) = c;
+        const turn::Deck deck = dealtDeck(annaArmy, annaHand, bobHand);
         for (Copy* c : {&anna, &bob}) {
             c->spel = {};
             c->spel.Lok = c == &anna ? annaArmy : otherArmy(annaArmy);

@@ -6,6 +6,7 @@
 #include "board/window_layout.h"
 #include "platform/dialogs.h"
 #include "tests/support/anna_against_bob.h"
+#include "tests/support/dealt_deck.h"
 #include "tests/turn/rules_fixture.h"
 #include "turn/move_pictures.h"
 #include "turn/spel.h"
@@ -96,20 +97,7 @@ protected:
         else
             board_view::Toon_Speelveld_Bruin(ui, spel.state);
 
-        turn::Deck& deck = spel.deck;
-        QList<turn::KompasKaart> inHands;
-        auto deal = [&](Leger a, std::initializer_list<turn::KompasKaart> hand) {
-            for (turn::KompasKaart c : hand) {
-                deck.CardCnt(a) += 1;
-                deck.CardCrd(a, deck.CardCnt(a)) = c;
-                inHands << c;
-            }
-        };
-        deal(annaArmy, annaHand);
-        deal(bobArmy, bobHand);
-        for (turn::KompasKaart c = 1; c <= turn::KaartenTotaal; ++c)
-            if (!inHands.contains(c))
-                deck.Stack(++deck.StackPoint) = c;
+        spel.deck = dealtDeck(annaArmy, annaHand, bobHand);
         boxes.clear();
     }
 

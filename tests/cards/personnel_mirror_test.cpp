@@ -155,9 +155,10 @@ TEST_F(PersonnelMirror, TheHelicopterBoxesAndTheCounterCards)
         QStringLiteral("opponent uses card 26 for dropping one of his vehicles to or from the HQ to or from any other field at ")));
 
     // A counter card announced all the same: no frame, no box, answered 1; it still leaves his
-    // hand (from slot 2 here: slot 1 keeps its card).
+    // hand (from slot 2 here: slot 1 keeps its card). Anna holds the other counter card (the 24
+    // when he plays the 29), and nobody asks her to use it.
     for (int card : {24, 29}) {
-        start(Geregeld, {24}, {31, turn::KompasKaart(card)});
+        start(Geregeld, {turn::KompasKaart(card == 24 ? 29 : 24)}, {31, turn::KompasKaart(card)});
         const GameState board = spel.state;
         yes = true;
         mirror(card, -1, -1);
@@ -166,7 +167,7 @@ TEST_F(PersonnelMirror, TheHelicopterBoxesAndTheCounterCards)
         EXPECT_EQ(spel.deck.CardCnt(Rebellen), 1);
         EXPECT_EQ(spel.deck.CardCrd(Rebellen, 1), 31);
         EXPECT_EQ(spel.deck.Stack(1), card);
-        EXPECT_EQ(spel.deck.CardCnt(Geregeld), 1) << "Anna's 24 stays in her hand";
+        EXPECT_EQ(spel.deck.CardCnt(Geregeld), 1) << "Anna's counter card stays in her hand";
         EXPECT_EQ(spel.state, board);
         QFile::remove(file("anna.ans"));
     }

@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"
+#include "tests/support/dealt_deck.h"
 #include "tests/turn/rules_fixture.h"
 
 #include <QTimer>
@@ -67,18 +68,7 @@ protected:
     void deal(int played, std::initializer_list<turn::KompasKaart> annaHand,
               std::initializer_list<turn::KompasKaart> bobHand)
     {
-        turn::Deck& d = spel.deck;
-        d = {};
-        QList<turn::KompasKaart> held{turn::KompasKaart(played)};
-        for (auto [army, hand] : {std::pair{Anna, annaHand}, std::pair{Bob, bobHand}})
-            for (turn::KompasKaart c : hand) {
-                d.CardCrd(army, ++d.CardCnt(army)) = c;
-                held << c;
-            }
-        d.Stack(++d.StackPoint) = turn::KompasKaart(played);
-        for (turn::KompasKaart c = 1; c <= turn::KaartenTotaal; ++c)
-            if (!held.contains(c))
-                d.Stack(++d.StackPoint) = c;
+        spel.deck = dealtDeck(Anna, annaHand, bobHand, turn::KompasKaart(played));
         spel.beurt.Card = turn::KompasKaart(played);
     }
 

@@ -2,6 +2,7 @@
 
 #include "opponent/question_answers.h"
 #include "tests/support/question_file.h"
+#include "tests/support/dealt_deck.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
@@ -62,21 +63,8 @@ protected:
     void startGame(Leger annaArmy, const GameState& board, std::initializer_list<turn::KompasKaart> annaHand,
                    std::initializer_list<turn::KompasKaart> bobHand)
     {
-        turn::Deck deck;
+        const turn::Deck deck = dealtDeck(annaArmy, annaHand, bobHand);
         const Leger bobArmy = otherArmy(annaArmy);
-        QList<turn::KompasKaart> inHands;
-        auto deal = [&](Leger a, std::initializer_list<turn::KompasKaart> hand) {
-            for (turn::KompasKaart c : hand) {
-                deck.CardCnt(a) += 1;
-                deck.CardCrd(a, deck.CardCnt(a)) = c;
-                inHands << c;
-            }
-        };
-        deal(annaArmy, annaHand);
-        deal(bobArmy, bobHand);
-        for (turn::KompasKaart c = 1; c <= turn::KaartenTotaal; ++c)
-            if (!inHands.contains(c))
-                deck.Stack(++deck.StackPoint) = c;
 
         for (Copy* c : {&anna, &bob}) {
             c->spel.Lok = c == &anna ? annaArmy : bobArmy;
