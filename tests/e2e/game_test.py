@@ -1,17 +1,21 @@
 """Two copies play a game: presence, invitation, start, toss and deck, a number of turns, a stop
-with save on both sides, and a resume on both that continues with the same side to move.
+with save on both sides; then both players quit, start the program again at the game's real
+speed, connect and resume, and the same side is to move.
 
 Fails (exit code 1) when the copies disagree: the saved games must mirror each other, both logs
-must list the same shuffled deck, and no message file may be left in the shared folder. At the
-end one line gives the figures: turns played, files exchanged, each copy's processor time as a
-share of one core while it waited for the other, and the longest time a message file lay in the
-folder before the other copy took it.
+must list the same shuffled deck, and no message file may be left in the shared folder. It also
+fails when, at real speed, either copy uses more than 1% of a core while the mover ponders (one
+waits for a click, the other for a file). At the end one line gives the figures: turns played,
+files exchanged, each copy's processor time as a share of one core while it waited for the
+other, and the longest time a message file lay in the folder before the other copy took it.
 
     /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
         [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR]
 
 With the board tables each turn plays real actions after the roll (moves.py): camp departures,
-moves along the roads, shots and mines, chosen among legal ones and clicked on the screen.
+moves along the roads, shots (the jeep's with its safe-conduct questions), mines and flags,
+chosen among legal ones and clicked on the screen; moves past outposts draw compass cards,
+whose boxes, message board and choices both copies answer as players would.
 
 With two folders each copy gets its own, and something else (a synchronisation program) keeps
 them in step: the harness then waits for the synchronisation instead of expecting a file in
@@ -31,7 +35,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
-from moves import BoardTables, MovePlayer  # noqa: E402
+from moves import BoardTables, MovePlayer, log_count  # noqa: E402,F401
 
 import pyatspi  # noqa: E402
 
@@ -124,10 +128,6 @@ def sensitive(copy, name):
         return False
 
 
-def log_count(copy, text):
-    return sum(1 for line in copy.log_lines() if text in line)
-
-
 def deck_of(copy):
     """The shuffled deck the copy logged ("card NN: MM" after "order of shuffled cards:")."""
     lines = copy.log_lines()
@@ -178,28 +178,45 @@ class Game:
             os.makedirs(shared)
             self.folders = [shared, shared]
         self.synced = self.folders[0] != self.folders[1]
-        self.copies = []
-        # Each copy its own seed: two copies on one seed roll the same dice, and every toss is a tie.
-        for name, identity, folder, seed in (("Anna", ANNA_ID, self.folders[0], args.seed),
-                                             ("Bob", BOB_ID, self.folders[1], args.seed + 1)):
+        self.homes = []
+        for name, identity, folder in (("Anna", ANNA_ID, self.folders[0]), ("Bob", BOB_ID, self.folders[1])):
             home = self.env.new_home(name.lower())
             write_settings(home, {"LocalUser": name, "LocalID": identity, "ExtUsersCount": "1",
                                   "Folder01": folder, "External_User01": "ExtSpeler01", "Active01": "False"})
-            copy = Copy(self.env, args.tarvelon, home, time_scale=args.time_scale, seed=seed)
-            copy.name = name
-            self.copies.append(copy)
-        self.anna, self.bob = self.copies
+            self.homes.append((name, home))
+        self.launch(args.time_scale)
         self.watch = FolderWatch(sorted(set(self.folders)))
         self.watch.start()
         # Processor and wall seconds: while only waiting (the mover ponders), and while the
         # other copy follows a turn.
         self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
+        # The same at the game's real speed, after a restart: the figure the 1% rule holds to.
+        self.real_waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.following_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.turns = 0
         # A synchronised folder takes its time: every wait for the other copy grows with it.
         self.slack = 4.0 if self.synced else 1.0
         # With the board tables the mover plays real actions after its roll.
         self.moves = MovePlayer(self, BoardTables(args.board_tables)) if args.board_tables else None
+
+    def launch(self, time_scale):
+        """Starts both copies on their homes."""
+        self.copies = []
+        # Each copy its own seed: two copies on one seed roll the same dice, and every toss is a tie.
+        for (name, home), seed in zip(self.homes, (self.args.seed, self.args.seed + 1)):
+            copy = Copy(self.env, self.args.tarvelon, home, time_scale=time_scale, seed=seed)
+            copy.name = name
+            self.copies.append(copy)
+        self.anna, self.bob = self.copies
+
+    def quit(self):
+        """Both players leave the program ("Afsluiten", "Ja")."""
+        for copy in self.copies:
+            copy.press("Afsluiten")
+            copy.find("Bent u zeker dat u 'Tarvelon!' wilt afsluiten?")
+            copy.press("Ja")
+        for copy in self.copies:
+            copy.wait_exit()
 
     def close(self):
         self.env.close()
@@ -213,6 +230,9 @@ class Game:
         for copy in self.copies:
             copy.wait_for_log("End of Form Load at ", timeout=120)
         for copy in self.copies:
+            # At real speed the welcome texts still run after the form's load: the box is
+            # usable only after them.
+            wait_for(lambda: sensitive(copy, "Aanwezig"), 60 * self.slack, "%s's Aanwezig usable" % copy.name)
             copy.press("Aanwezig")
             harness.select_first_player(copy)
         for copy in self.copies:
@@ -291,21 +311,39 @@ class Game:
             d1, d2 = self.moves.dice(copy, own_rolls_before)
             done = self.moves.play(copy, d1, d2)
             step("%s rolled %d and %d, %d actions carried out" % (copy.name, d1, d2, done))
-        wait_for(lambda: ended() or sensitive(copy, "Einde Beurt"), 20 * self.slack, "%s's Einde Beurt" % copy.name)
+        settled = time.monotonic() + 1.0
+
+        def over():
+            # The compass cards the last action earned are drawn and closed before the turn ends.
+            if self.moves:
+                self.moves.attend(copy)
+                if self.moves.busy() or time.monotonic() < settled:
+                    return ended()
+            return ended() or sensitive(copy, "Einde Beurt")
+
+        wait_for(over, 40 * self.slack, "%s's Einde Beurt" % copy.name)
         if not ended():
             copy.press("Einde Beurt")
-        wait_for(ended, 30 * self.slack, "%s reading the end of %s's turn" % (other.name, copy.name))
+
+        def attended_and_ended():
+            # Cards earned by a lone action are drawn after "Einde Beurt".
+            if self.moves:
+                self.moves.attend(copy)
+            return ended()
+
+        wait_for(attended_and_ended, 30 * self.slack, "%s reading the end of %s's turn" % (other.name, copy.name))
         spent = self.following_cpu[other.name]
         spent[0] += cpu_seconds(other.pid) - cpu_before
         spent[1] += time.monotonic() - wall_before
         self.turns += 1
 
-    def measure_wait(self, copy, seconds):
+    def measure_wait(self, copy, seconds, spent_by=None):
         """Both copies while `copy` ponders its turn: it waits for a click, the other for a file."""
+        spent_by = self.waiting_cpu if spent_by is None else spent_by
         before = {c.name: cpu_seconds(c.pid) for c in self.copies}
         time.sleep(seconds)
         for c in self.copies:
-            spent = self.waiting_cpu[c.name]
+            spent = spent_by[c.name]
             spent[0] += cpu_seconds(c.pid) - before[c.name]
             spent[1] += seconds
 
@@ -372,10 +410,22 @@ def play(args):
         saved = game.check_saved_games_mirror()
         turn = saved[0]["MAIN"]["BEURT"]
 
-        # Resumed on both sides, the same player is to move in the same turn.
+        # Both players leave the program and come back at the game's real speed; resumed on both
+        # sides, the same player is to move in the same turn. While he ponders, neither copy
+        # may use more than 1% of a core.
+        step("both quit; restarting at real speed")
+        game.quit()
+        game.launch("1")
+        game.slack *= 3
+        game.connect()
         game.start(resume=True)
         resumed = game.mover()
-        check(resumed is mover, "after the resume %s is to move, before the stop %s was" % (resumed.name, mover.name))
+        check(resumed.name == mover.name, "after the resume %s is to move, before the stop %s was" % (resumed.name, mover.name))
+        time.sleep(1.0)
+        game.measure_wait(resumed, args.real_wait_seconds, game.real_waiting_cpu)
+        for c in game.copies:
+            check(share(game.real_waiting_cpu[c.name]) <= 1.0,
+                  "%s used %.2f%% of a core while waiting" % (c.name, share(game.real_waiting_cpu[c.name])))
         game.play_turn(resumed)
         game.stop_with_save(game.other(resumed))
         game.check_no_refusals()
@@ -395,12 +445,13 @@ def share(spent):
 
 
 def figures(game):
+    real = ", ".join("%s %.2f%%" % (c.name, share(game.real_waiting_cpu[c.name])) for c in game.copies)
     waiting = ", ".join("%s %.2f%%" % (c.name, share(game.waiting_cpu[c.name])) for c in game.copies)
     following = ", ".join("%s %.2f%%" % (c.name, share(game.following_cpu[c.name])) for c in game.copies)
     longest, name = game.watch.longest
-    print("turns played: %d, files exchanged: %d, processor time of one core while waiting: %s "
-          "(while following the other's turn: %s), longest time a file lay before its reader took it: %.3f s (%s)"
-          % (game.turns, game.watch.exchanged, waiting, following, longest, name)
+    print("turns played: %d, files exchanged: %d, processor time of one core while waiting at real speed: %s "
+          "(at time scale %s: %s; while following the other's turn: %s), longest time a file lay before its reader took it: %.3f s (%s)"
+          % (game.turns, game.watch.exchanged, real, game.args.time_scale, waiting, following, longest, name)
           + (", actions carried out: %s" % ", ".join("%s %d" % kv for kv in game.moves.counts.items())
              if game.moves else ""))
 
@@ -416,6 +467,8 @@ def main():
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="how long the first player ponders, to measure both copies while they wait")
+    parser.add_argument("--real-wait-seconds", type=float, default=10.0,
+                        help="how long the mover ponders after the restart at real speed, for the 1%% check")
     args = parser.parse_args()
     # Stopped from outside (a time-out), the harness still ends the copies and their display.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

@@ -16,6 +16,10 @@ import pyatspi
 
 from harness import E2EFailure, wait_for
 
+
+def log_count(copy, text):
+    return sum(1 for line in copy.log_lines() if text in line)
+
 ACTION_LOGGED = "opponent takes action with following details at "
 PIECE_NAME = re.compile(r"^(Voertuig|Mijn)_([12])\((\d+)\)$")
 
@@ -158,8 +162,23 @@ def showing(copy, name):
         return False
 
 
+# The message boxes either copy may show during a turn, and the buttons a player presses (the
+# first the box offers): the cargo questions, the cards drawn, the jeep's safe-conduct (used
+# when held, and voided with a contra-espionage card when the shooter holds one).
+TURN_BOXES = {
+    "Vlag beschikbaar": ("Ja",), "Mijn afzetten?": ("Ja",),
+    "Tegenspeler trok Radio Yambo kaart": ("OK",), "Personnel kaart": ("OK",), "Geheime Spionage": ("OK",),
+    "Jeep kan over een vrijgeleide beschikken": ("OK",), "Jeep wordt aangevallen!": ("Ja",),
+    "Jeep heeft vrijgeleide!": ("Ja", "OK"), "Jeep toch vernietigd!": ("OK",), "Vrijgeleide aanvaard!": ("OK",),
+}
+RADIO_YAMBO_CHOICES = {4, 6, 12, 18}
+SPIONAGE_CARD = 19
+CARD_TAKEN = re.compile(r"^taking compas card number (\d+) at ")
+
+
 def answer_boxes(copy, answers):
-    """Presses the button `answers[title]` of any message box of the copy that is open now."""
+    """Presses the first button of `answers[title]` that any message box of the copy open now
+    offers."""
     app = copy.application()
     if app is None:
         return []
@@ -170,21 +189,21 @@ def answer_boxes(copy, answers):
     pressed = []
     # A message box is a window of its own: only the application's top-level windows are read.
     for window in list(app):
-        if window is None or window.name not in answers:
+        # A closed box may linger on the bus for a while: only one on the screen counts.
+        if window is None or window.name not in answers or not window.getState().contains(pyatspi.STATE_SHOWING):
             continue
-        button = answers[window.name]
-        knop = pyatspi.findDescendant(window, lambda a: a is not None and a.name == button and
-                                      a.getRole() == pyatspi.ROLE_PUSH_BUTTON, True)
-        if knop is not None:
-            knop.queryAction().doAction(0)
-            pressed.append(window.name)
+        for button in answers[window.name]:
+            knop = pyatspi.findDescendant(window, lambda a: a is not None and a.name == button and
+                                          a.getRole() == pyatspi.ROLE_PUSH_BUTTON, True)
+            if knop is not None:
+                knop.queryAction().doAction(0)
+                pressed.append(window.name)
+                break
     return pressed
 
 
 class MovePlayer:
     """Plays the actions of the mover's turns and counts what the game carried out."""
-
-    CARGO_QUESTIONS = {"Vlag beschikbaar": "Ja", "Mijn afzetten?": "Ja"}
 
     def __init__(self, game, tables):
         self.game, self.tables = game, tables
@@ -193,7 +212,98 @@ class MovePlayer:
         self.mine_carriers = set()
         # The infantry that loaded a flag.
         self.flag_carriers = set()
-        self.counts = {"camp": 0, "move": 0, "shot": 0, "mine": 0, "flag": 0, "refused": 0}
+        self.counts = {"camp": 0, "move": 0, "shot": 0, "jeep shot": 0, "mine": 0, "flag": 0,
+                       "radio yambo": 0, "choice": 0, "personnel": 0, "refused": 0}
+        # The mover's compass cards followed so far (its "taking compas card" lines), and a
+        # Radio Yambo card whose choice is still to be clicked: (card, vehicles tried, the
+        # other copy's count of carried-out choices when it was drawn).
+        self.cards_followed = {}
+        self.choice = None
+        # A Radio Yambo card on the mover's screen until its message board is clicked (and
+        # whether it was), card 19's view of the opponent's hand, a third Personnel card.
+        self.closing, self.board_clicked = None, False
+        self.spionage, self.third_card = None, False
+        self.boxes = []
+
+    def busy(self):
+        """A drawn card still wants the player."""
+        return bool(self.choice or self.closing or self.spionage or self.third_card)
+
+    def attend(self, mover):
+        """What a player does about the boxes and cards of a turn, on both copies: the message
+        boxes answered, the Radio Yambo card closed by a click on the message board, a card's
+        choice clicked, the opponent's hand of card 19 closed and a third Personnel card sent
+        back. Personnel cards in hand stay unplayed."""
+        other = self.game.other(mover)
+        for copy in (mover, other):
+            for title in answer_boxes(copy, TURN_BOXES):
+                self.boxes.append(title)
+                self.report("%s answered %r" % (copy.name, title))
+        lines = mover.log_lines()
+        taken = [int(m.group(1)) for m in map(CARD_TAKEN.match, lines) if m]
+        for card in taken[self.cards_followed.get(mover.name, 0):]:
+            self.report("%s drew compass card %d" % (mover.name, card))
+            if card <= 20:
+                self.counts["radio yambo"] += 1
+                self.closing, self.board_clicked = card, False
+                # Card 19: the boxes answered so far, and whether the opponent's hand showed.
+                self.spionage = [len(self.boxes), False] if card == SPIONAGE_CARD else None
+                if card in RADIO_YAMBO_CHOICES:
+                    self.choice = (card, set(), log_count(other, "executing specific radio yambo procedure"))
+            elif self.third_card:
+                self.third_card = False
+            else:
+                self.counts["personnel"] += 1
+        self.cards_followed[mover.name] = len(taken)
+        if lines and lines[-1].startswith("3rd personnel card, this or another card must be returned"):
+            self.third_card = True
+        if self.closing:
+            if showing(mover, "RadioYambo"):
+                mover.raise_windows()
+                mover.click("msgBoard")
+                self.board_clicked = True
+                time.sleep(0.3)
+            elif self.board_clicked:
+                self.closing = None
+        elif self.choice:
+            self.pick_choice(mover, other)
+        elif self.third_card and showing(mover, "Verwerp"):
+            # The drawn card is the one on view: it goes back under the deck.
+            mover.press("Verwerp")
+            self.report("%s sent a third Personnel card back" % mover.name)
+        elif self.spionage:
+            if showing(mover, "Personnel"):
+                mover.raise_windows()
+                mover.click("imgPersTekst", double=True)
+                self.spionage[1] = True
+                time.sleep(0.3)
+            elif self.spionage[1] or "Geheime Spionage" in self.boxes[self.spionage[0]:]:
+                self.spionage = None
+
+    def pick_choice(self, mover, other):
+        """The vehicles of a Radio Yambo choice, double-clicked one at a time until the other copy
+        has carried the choice out: an enemy vehicle on the board for card 6, own vehicles in the
+        Stock for the cards that bring vehicles back."""
+        card, tried, done_before = self.choice
+        if log_count(other, "executing specific radio yambo procedure") > done_before:
+            self.counts["choice"] += 1
+            self.report("%s's choice of card %d carried out" % (mover.name, card))
+            self.choice = None
+            return
+        army = self.army_of(mover)
+        scene = Scene(self.tables, mover, army)
+        if card == 6:
+            options = [(3 - army, v) for v, s in sorted(scene.enemy().items()) if 1 <= s <= 112]
+        else:
+            options = [(a, v) for (a, v), s in sorted(scene.positions.items()) if a == army and s is None]
+        options = [o for o in options if o not in tried]
+        if not options:
+            return
+        tried.add(options[0])
+        self.report("%s picks vehicle %s for card %d" % (mover.name, options[0], card))
+        mover.raise_windows()
+        xdotool_click(mover, *scene.vehicles[options[0]], double=True)
+        time.sleep(1.0)
 
     def report(self, text):
         import sys
@@ -257,17 +367,17 @@ class MovePlayer:
                     path = [s, target]  # a jump link: any number of moves
                 if path is None:
                     continue
-                if (path[-2], path[-1]) in outposts:
-                    continue  # a compass card to draw: kept out of these turns
+                # The last step past an outpost earns a compass card: worth a detour.
+                outpost = (path[-2], path[-1]) in outposts
                 enemy_squares = set(enemy.values())
                 if any(p in enemy_squares or p in scene.mine_squares or p == enemy_hq or
                        (p == mine["hq"] and hq_count >= 3) for p in path[1:-1] if p not in (s, target)):
                     continue
                 if target in enemy_squares:
                     victim = next(ev for ev, es in enemy.items() if es == target)
-                    # A jeep cannot shoot; the enemy's jeep would ask for its safe-conduct.
-                    if kind != "jeep" and victim != 10:
-                        found.append((-300, v, ("vehicle", victim), "shot"))
+                    # A jeep cannot shoot; the enemy's jeep first asks for its safe-conduct.
+                    if kind != "jeep":
+                        found.append((-300, v, ("vehicle", victim), "jeep shot" if victim == 10 else "shot"))
                     continue
                 if target in occupied or target in scene.mine_squares:
                     continue
@@ -277,6 +387,8 @@ class MovePlayer:
                     score = t.distance(target, mine["reserve"]) - (200 if mine["reserve"] in (s, target) else 0)
                 if (army, v) in self.mine_carriers and t.mine_style.get(s, 0) > 0 and s != mine["hq"]:
                     score -= 100
+                if outpost:
+                    score -= 60
                 found.append((score, v, ("square", target), "move"))
         found.sort(key=lambda c: c[0])
         return [(v, target, what) for _, v, target, what in found]
@@ -323,11 +435,13 @@ class MovePlayer:
             answered = []
 
             def carried_out():
-                answered.extend(answer_boxes(copy, self.CARGO_QUESTIONS))
+                boxes = len(self.boxes)
+                self.attend(copy)
+                answered.extend(self.boxes[boxes:])
                 return sum(1 for line in other.log_lines() if ACTION_LOGGED in line) > before
 
             try:
-                wait_for(carried_out, 3 * self.game.slack, "the action to reach %s" % other.name, interval=0.2)
+                wait_for(carried_out, 6 * self.game.slack, "the action to reach %s" % other.name, interval=0.2)
             except E2EFailure:
                 # Refused: the same vehicle double-clicked again undoes the choice.
                 self.counts["refused"] += 1
