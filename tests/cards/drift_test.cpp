@@ -2,6 +2,7 @@
 
 #include "board/board_graph.h"
 #include "cards/card7.h"
+#include "cards/personnel_effects.h"
 
 using namespace board;
 using namespace drift_test;
@@ -475,6 +476,45 @@ TEST_F(DriftPair, TheTurnsDraws)
             }
             bobFollows();
             expectOneGame();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Card 22 on boards where it frees two prisoners of each army, one of each, or none (one army
+// has no prisoners), with Bob's jeep carrying two freed prisoners that stay aboard: both copies
+// send the same companies home.
+TEST_F(DriftPair, ThePrisonerExchange)
+{
+    const struct Row {
+        qint16 annasPrisoners, bobsPrisoners, exchanged;
+    } rows[] = {{2, 3, 2}, {1, 1, 1}, {0, 2, 0}, {3, 0, 0}};
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        const Leger other = otherArmy(annaArmy);
+        for (const Row& r : rows) {
+            SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", prisoners " +
+                         std::to_string(r.annasPrisoners) + " and " + std::to_string(r.bobsPrisoners));
+            rules_test::Board b;
+            b.put(other, Jeep, 80, headingOn(80));
+            b.freePrisoners(other, 2);
+            for (auto [army, n] : {std::pair{annaArmy, r.annasPrisoners}, std::pair{other, r.bobsPrisoners}}) {
+                b.s.KompPrs(army) = n;
+                b.s.KompKmp(army) -= n;
+            }
+            b.expectSound();
+            start(annaArmy, b.s, {cards::UitwisselingVanGevangenen}, {});
+            fakeAnswers = {1};
+            annaPlays(cards::UitwisselingVanGevangenen);
+            bobFollows();
+            expectOneGame();
+            const GameState& s = anna.spel.state;
+            EXPECT_EQ(s.KompPrs(annaArmy), r.annasPrisoners - r.exchanged);
+            EXPECT_EQ(s.KompPrs(other), r.bobsPrisoners - r.exchanged);
+            EXPECT_EQ(s.KompKmp(annaArmy), b.s.KompKmp(annaArmy) + r.exchanged) << "home to the camp";
+            EXPECT_EQ(s.CmpVeh(other, Jeep), 2) << "the jeep's freed prisoners are no prisoners";
         }
     }
 }
