@@ -363,6 +363,10 @@ class Game:
         for copy in self.copies:
             bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
             check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
+            # Present once, the other stays present: its presence file comes back within the
+            # cycle, also through a synchronised folder.
+            absent = [line for line in copy.log_lines() if " - labeling %s as absent at " % self.other(copy).name in line]
+            check(not absent, "%s's presence flickered on %s: %s" % (self.other(copy).name, copy.name, absent))
             check(copy.running(), "%s ended" % copy.name)
 
 
