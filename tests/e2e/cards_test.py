@@ -23,7 +23,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from game_test import Game, sensitive, step  # noqa: E402
 from harness import E2EFailure, check, wait_for  # noqa: E402
-from moves import answer_boxes, showing  # noqa: E402
+from moves import answer_boxes, showing, xdotool_click  # noqa: E402
 
 JEEP = 10
 PLAYED = {22, 24, 25}
@@ -66,16 +66,23 @@ def until(copy, action, done, what, tries=10):
     raise E2EFailure("%s: no %s after %d tries" % (copy.name, what, tries))
 
 
+def click_centre(copy, name, double=False):
+    """A click without waiting for the pointer to move: the harness's click waits in vain
+    when the pointer is on the spot already, as it is for a second try."""
+    x, y, w, h = copy.extents(name)
+    xdotool_click(copy, x + w // 2, y + h // 2, double)
+
+
 def click_board(copy):
     if showing(copy, "msgBoard"):
-        copy.click("msgBoard")
+        click_centre(copy, "msgBoard")
 
 
 def open_card(copy):
     """The hand's first card in the card box, and its "Gebruik"."""
-    wait_for(lambda: sensitive(copy, "KK1"), 30 * 1.0, "%s's first card" % copy.name)
+    wait_for(lambda: sensitive(copy, "KK1"), 30, "%s's first card" % copy.name)
     copy.raise_windows()
-    copy.click("KK1")
+    click_centre(copy, "KK1")
     wait_for(lambda: sensitive(copy, "Gebruik"), 10, "%s's Gebruik" % copy.name)
     copy.press("Gebruik")
 
@@ -104,9 +111,12 @@ def check_cards_played(game, saved):
 
 
 def check_position(game, saved, jeep_square):
-    anna, bob = saved
-    check(int(anna["VEHPOS_LOK"]["VEH%02d" % JEEP]) != jeep_square,
-          "Anna's jeep still stands on %d after the ambush" % jeep_square)
+    anna = saved[0]
+    jeep = "VEH%02d" % JEEP
+    # The ambush takes the jeep out of play, its freed prisoners back to the reserve.
+    check((anna["VEHPOS_LOK"][jeep], anna["CMPVEH_LOK"][jeep]) == ("0", "0"),
+          "Anna's jeep after the ambush: square %s (it stood on %d), %s companies"
+          % (anna["VEHPOS_LOK"][jeep], jeep_square, anna["CMPVEH_LOK"][jeep]))
     # Card 22 was countered: the prisoners stay where they were.
     for side in ("LOK", "EXT"):
         check(anna["KOMP_" + side]["PRS"] == "2", "card 22 exchanged prisoners in spite of the counter: %s"
@@ -139,7 +149,7 @@ def play(args):
         def pick_jeep():
             click_board(bob)
             time.sleep(0.5)
-            bob.click(jeep, double=True)
+            click_centre(bob, jeep, double=True)
 
         until(bob, pick_jeep, lambda: answer_boxes(bob, {SAFE_CONDUCT_NOTICE: "OK"}),
               "notice that Anna's jeep may have a safe-conduct")
