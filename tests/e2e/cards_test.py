@@ -83,7 +83,8 @@ def open_card(copy):
     wait_for(lambda: sensitive(copy, "KK1"), 30, "%s's first card" % copy.name)
     copy.raise_windows()
     click_centre(copy, "KK1")
-    wait_for(lambda: sensitive(copy, "Gebruik"), 10, "%s's Gebruik" % copy.name)
+    wait_for(lambda: showing(copy, "Personnel") and sensitive(copy, "Gebruik"), 10,
+             "%s's card box with its Gebruik" % copy.name)
     copy.press("Gebruik")
 
 
@@ -92,6 +93,13 @@ def end_turn(game, copy):
     wait_for(lambda: sensitive(copy, "Einde Beurt"), 30, "%s's Einde Beurt" % copy.name)
     copy.press("Einde Beurt")
     wait_for(lambda: sensitive(other, "Gooien"), 30, "%s's turn" % other.name)
+
+
+def check_cards_put_away(game, when):
+    """Once a turn has passed, neither copy still shows a card box or a frame of the card."""
+    for copy in game.copies:
+        shown = [name for name in ("Personnel", "Kader", "Kader2") if showing(copy, name)]
+        check(not shown, "%s still shows %s %s" % (copy.name, shown, when))
 
 
 def hand(saved, side):
@@ -140,6 +148,7 @@ def play(args):
         wait_for(lambda: any("using personnel card number 24 to annul opponents card at " in line
                              for line in bob.log_lines()), 20, "Bob's counter in his log")
         end_turn(game, anna)
+        check_cards_put_away(game, "after Anna's turn with the countered card")
 
         step("Bob plays card 25 on Anna's jeep")
         open_card(bob)
@@ -156,6 +165,7 @@ def play(args):
         answer(bob, {COUNTER_NOTICE: "OK"})
         anna.wait_for_log("my jeep is heading into an ambush at ", timeout=20)
         end_turn(game, bob)
+        check_cards_put_away(game, "after the ambush on the jeep")
 
         game.stop_with_save(anna)
         game.check_no_refusals()
