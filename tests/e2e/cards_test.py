@@ -6,8 +6,9 @@ two freed prisoners, stands in Bob's ambush zone. Anna plays card 22 and Bob cou
 24; Anna ends her turn. Bob plays card 25 on Anna's jeep: Anna's copy answers the questions
 about her safe-conduct and her counter card (she holds neither) and the jeep is destroyed; Bob
 ends his turn. Anna stops with save. Fails (exit code 1) when the saved games do not mirror each
-other, a message file is left in the folder, a copy refused a file or could not follow, or a
-played card is still in a hand.
+other, a message file is left in the folder, a copy refused a file or could not follow, a card
+box or frame stays shown once the turn has passed, a played card is still in a hand, or the
+cards did not do what they do (the jeep out of play, no prisoners exchanged).
 
     /usr/bin/python3 tests/e2e/cards_test.py --tarvelon build/run/tarvelon
         --saved-pair build/tests/e2e/tarvelon_saved_pair
@@ -176,7 +177,8 @@ def play(args):
     except E2EFailure:
         # What each copy did last, to tell where the play went wrong.
         for copy in game.copies:
-            print("--- the end of %s's log:\n  %s" % (copy.name, "\n  ".join([l for l in copy.log_lines() if not l.startswith("timer ")][-25:])))
+            lines = [line for line in copy.log_lines() if not line.startswith("timer ")]
+            print("--- the end of %s's log:\n  %s" % (copy.name, "\n  ".join(lines[-25:])))
         raise
     finally:
         game.watch.stopping = True
