@@ -10,6 +10,7 @@
 #include "cards/personnel_picks.h"
 #include "cards/personnel_play.h"
 #include "cards/card_boxes.h"
+#include "cards/card_panel.h"
 #include "cards/radio_yambo_choice.h"
 #include "cards/radio_yambo_effects.h"
 #include "cards/radio_yambo_mirror.h"
@@ -41,6 +42,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -112,6 +114,10 @@ protected:
     QStringList boxes;                             // "anna: title", "bob: title"
     // Anna's double-click on a vehicle while a Radio Yambo choice waits for one.
     std::function<void(Leger army, qint16 veh)> annaClicksVehicle;
+    // A third Personnel card drawn: the card Anna sends back, hand slot 1 or 2 or 3 for the drawn
+    // card ("Verwerp" on the card shown); 0 once sent or when none is scripted.
+    int discardSlot = 0;
+    CardPanel* annaPanel = nullptr;
 
     void SetUp() override
     {
@@ -154,6 +160,7 @@ protected:
                 board_view::Toon_Speelveld_Bruin(c->ui, c->spel.state);
         }
         sent.clear();
+        discardSlot = 0;
         questions.clear();
         fakeGave.clear();
         bobWrote.clear();
@@ -174,20 +181,31 @@ protected:
         });
     }
 
-    // Anna draws the Radio Yambo card `card` as her turn's first draw: the card is put on top of
-    // the deck on both copies, then her turn's draw shows it through the real card box and
-    // carries it out, her choice (if any) picked with the vehicle double-click.
-    void annaDraws(turn::KompasKaart card)
+    // Anna draws the Radio Yambo card `card` as her turn's only draw.
+    void annaDraws(turn::KompasKaart card) { annaDrawsInTurn({card}); }
+
+    // Anna's turn ends with a draw of each of `cards`, in order: the cards are put on top of the
+    // deck on both copies, then her turn's real draw routine runs from its first draw state to the
+    // end of the turn. A Radio Yambo card is shown through the real card box and carried out, her
+    // choice (if any) picked with the vehicle double-click; a third Personnel card is exchanged
+    // through the card panel, sending back the slot `discardSlot` holds.
+    void annaDrawsInTurn(std::initializer_list<turn::KompasKaart> cards)
     {
         for (Copy* c : {&anna, &bob}) {
             turn::Deck& d = c->spel.deck;
+            QList<turn::KompasKaart> rest;
             for (int i = 1; i <= d.StackPoint; ++i)
-                if (d.Stack(i) == card)
-                    std::swap(d.Stack(i), d.Stack(d.StackPoint));
-            ASSERT_EQ(d.topCard(), card) << "card " << card << " is not in the deck";
+                if (std::find(cards.begin(), cards.end(), d.Stack(i)) == cards.end())
+                    rest << d.Stack(i);
+            ASSERT_EQ(rest.size() + qsizetype(cards.size()), d.StackPoint) << "a card to draw is not in the deck";
+            for (auto it = std::rbegin(cards); it != std::rend(cards); ++it)
+                rest << *it;
+            for (int i = 1; i <= d.StackPoint; ++i)
+                d.Stack(i) = rest[i - 1];
         }
         turn::Spel& spel = anna.spel;
-        spel.beurt.BeurtStatus = turn::RadioYambo1;
+        spel.beurt.KaartenTeTrekken = qint16(cards.size());
+        spel.beurt.BeurtStatus = turn::KompasTrekken1;
         annaDoes([&] {
             CardBoxes cardBoxes(anna.ui);
             RadioYamboShow show(anna.ui, spel, anna.pictures, anna.guards, cardBoxes);
@@ -200,10 +218,18 @@ protected:
                 return cards::Operatie_Luipaard(spel.state, anna.pictures, a, v);
             };
             annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
+            CardPanel panel(anna.ui, spel);
+            annaPanel = &panel;
             CardDraws draws(anna.ui, spel, anna.guards);
             draws.Toon_RadioYambo_Kaart = [&] { show.Toon_RadioYambo_Kaart(); };
-            draws.process(spel.beurt.BeurtStatus);
+            draws.KK3_Click = [&] { panel.KK3_Click(); };
+            while (CardDraws::isDrawState(spel.beurt.BeurtStatus) && anna.guards.SpelActief) {
+                draws.process(spel.beurt.BeurtStatus);
+                global().BoardMessage.clear();
+            }
+            EXPECT_EQ(spel.beurt.BeurtStatus, turn::BeurtEinde) << "the draws did not end the turn";
             annaClicksVehicle = {};
+            annaPanel = nullptr;
         });
     }
 
@@ -222,10 +248,12 @@ protected:
         watchdog.start(10000);
         act();
         tick.stop();
+        annaStep();  // her last file: nothing in her routine waits for it to be read
         EXPECT_FALSE(hung) << "Anna's routine never ended";
         EXPECT_TRUE(vehiclePicks.empty() && squarePicks.empty()) << "a scripted pick was never taken; boxes: " << boxes.join(u',').toStdString()
             << "; board: " << global().BoardMessage.toStdString();
         EXPECT_TRUE(fakeAnswers.empty()) << "a scripted answer was never asked for";
+        EXPECT_EQ(discardSlot, 0) << "the scripted exchange of a third card never came";
     }
 
     // Bob's copy follows Anna's turn: her files in order, then her end of turn.
@@ -384,6 +412,8 @@ private:
             const qint16 veh = vehiclePicks.front();
             vehiclePicks.pop_front();
             annaClicksVehicle(army, veh);
+        } else if (annaPanel && discardSlot > 0) {
+            exchangeStep();
         } else if (shows(prompts.start)) {
             msgBoard_Click();
         } else if (shows(prompts.vehicle) && anna.spel.PersVeh == -1 && !vehiclePicks.empty()) {
@@ -410,9 +440,39 @@ private:
         const QString ray = file("anna.ray");
         if (platform::File_Exists(ray) && key(ray, "V3") == QStringLiteral("100"))
             take(ray, false);
+        const QString pna = file("anna.pna");
+        if (platform::File_Exists(pna) && key(pna, "CARD") != QStringLiteral("-1"))
+            take(pna, false);
+        const QString pnc = file("anna.pnc");
+        if (platform::File_Exists(pnc) && key(pnc, "CARDIND") != QStringLiteral("-1") &&
+            key(pnc, "CARDIN") != QStringLiteral("-1"))
+            take(pnc, false);
         const QString act = file("anna.act");
         if (platform::File_Exists(act) && !key(act, "VEHTAG").isEmpty() && key(act, "VEHTAG") != QStringLiteral("-1"))
             take(act, false);
+    }
+
+    // Anna's clicks on the card panel while a third card waits: she opens the card of
+    // discardSlot ("Sluit" on another one first) and sends it back with "Verwerp".
+    void exchangeStep()
+    {
+        using namespace turn;
+        const BeurtFase st = anna.spel.beurt.BeurtStatus;
+        if (st == Verwerpen1 || st == Verwerpen2) {
+            if (annaPanel->shownSlot() == QString::number(discardSlot)) {
+                annaPanel->cmdKompasGebruik_Click();
+                discardSlot = 0;
+            } else {
+                annaPanel->cmdKompasSluit_Click();
+            }
+        } else if (st == VerwerpWacht1 || st == VerwerpWacht2) {
+            if (discardSlot == 1)
+                annaPanel->KK1_Click();
+            else if (discardSlot == 2)
+                annaPanel->KK2_Click();
+            else
+                annaPanel->KK3_Click();
+        }
     }
 
     void take(const QString& path, bool answers)

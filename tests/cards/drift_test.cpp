@@ -2,6 +2,7 @@
 
 #include "board/board_graph.h"
 #include "cards/card7.h"
+#include "cards/personnel_effects.h"
 
 using namespace board;
 using namespace drift_test;
@@ -70,10 +71,7 @@ TEST_F(DriftPair, EveryAnnouncedPersonnelCard)
                 expectOneGame();
                 GameState before = position(annaArmy);
                 before.ZichtLeger = annaArmy;
-                if (card != 22) {
-                    EXPECT_EQ(anna.spel.state != before, r.answer == 1)
-                        << "the card acts unless countered";
-                }
+                EXPECT_EQ(anna.spel.state != before, r.answer == 1) << "the card acts unless countered";
             }
         }
     }
@@ -302,10 +300,24 @@ TEST_F(DriftPair, MilitaireAanslagOnAnArmyThatCannotPay)
 
 namespace {
 
+// The victims card 6 may take from the drawer's opponent: its infanterie 3 carrying a flag, its
+// genie 8 carrying the drawer's mine 2, and its jeep carrying two freed prisoners.
+void putCardSixVictims(rules_test::Board& b, Leger drawer)
+{
+    const Leger other = otherArmy(drawer);
+    b.put(other, 3, 60, headingOn(60), 1);
+    b.giveFlag(other, 3);
+    b.put(other, 8, 70, headingOn(70), 1);
+    b.carryMine(other, 8, drawer, 2);
+    b.put(other, Jeep, 80, headingOn(80));
+    b.freePrisoners(other, 2);
+}
+
 // The cards with a choice: Stock cards 4, 12 and 18 with 0, 1 or 3 of the drawer's vehicles in
 // the Stock (the drawer picks the first ones the card allows), and card 6 on the other army's
-// infanterie carrying a flag or its genie carrying the drawer's mine. Bob's copy applies her
-// choice from the ".ray" that follows the ".ryc".
+// infanterie carrying a flag, its genie carrying the drawer's mine, its jeep carrying freed
+// prisoners and its tank waiting in its camp. Bob's copy applies her choice from the ".ray" that
+// follows the ".ryc".
 TEST_F(DriftPair, EveryRadioYamboChoice)
 {
     struct Row {
@@ -318,7 +330,7 @@ TEST_F(DriftPair, EveryRadioYamboChoice)
         {4, 0, 0, -1}, {4, 1, 1, -1}, {4, 3, 1, -1},
         {12, 0, 0, -1}, {12, 1, 1, -1}, {12, 3, 2, -1},
         {18, 0, 0, -1}, {18, 1, 1, -1}, {18, 3, 2, -1},
-        {6, 0, 0, 3}, {6, 0, 0, 8},
+        {6, 0, 0, 3}, {6, 0, 0, 8}, {6, 0, 0, Jeep}, {6, 0, 0, 0},
     };
     for (Leger annaArmy : {Geregeld, Rebellen}) {
         const Leger other = otherArmy(annaArmy);
@@ -331,11 +343,9 @@ TEST_F(DriftPair, EveryRadioYamboChoice)
             b.layMine(annaArmy, 1, 52);
             for (int v = 2; v < 2 + r.inStock; ++v)
                 b.s.VehPos(annaArmy, v) = Arsenaal;
-            b.put(other, 3, 60, headingOn(60), 1);
-            b.giveFlag(other, 3);
-            b.put(other, 8, 70, headingOn(70), 1);
-            b.carryMine(other, 8, annaArmy, 2);
+            putCardSixVictims(b, annaArmy);
             b.expectSound();
+            ASSERT_EQ(b.s.VehPos(other, 0), armySquares(other).camp) << "the tank waits in its camp";
             start(annaArmy, b.s, {}, {});
             vehiclePicks.clear();
             for (int v = 2; v < 2 + r.picks; ++v)
@@ -353,11 +363,158 @@ TEST_F(DriftPair, EveryRadioYamboChoice)
                 EXPECT_EQ(s.VehPos(annaArmy, v) != Arsenaal, v < 2 + r.picks) << "vehicle " << v;
             if (r.victim >= 0) {
                 EXPECT_EQ(s.VehPos(other, r.victim), Arsenaal) << "the victim is out of play";
-                if (r.victim == 3)
+                if (r.victim == 3) {
                     EXPECT_EQ(s.VlagRes(other), b.s.VlagRes(other) + 1) << "its flag back to the reserve";
-                else
+                } else if (r.victim == 8) {
                     EXPECT_EQ(s.mijnen(annaArmy)(2), armySquares(annaArmy).camp) << "the mine back to its owner";
+                }
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A victim of card 6 brought back by a Stock card of its own army: one army draws card 6 and
+// takes the other's jeep carrying freed prisoners, its flag carrier or its genie carrying an
+// enemy mine; then the victim's army draws a Stock card and brings the vehicle back. Both copies
+// follow each draw.
+TEST_F(DriftPair, ACardSixVictimComesBack)
+{
+    const struct Row {
+        int stockCard;
+        qint16 victim;
+    } rows[] = {{4, Jeep}, {12, 3}, {18, 8}};
+    for (Leger first : {Geregeld, Rebellen}) {
+        const Leger victimArmy = otherArmy(first);
+        for (const Row& r : rows) {
+            SCOPED_TRACE("card 6 drawn by army " + std::to_string(armyNumber(first)) + ", then card " +
+                         std::to_string(r.stockCard) + " brings back vehicle " + std::to_string(r.victim));
+            rules_test::Board b;
+            b.put(first, 0, 40, headingOn(40), 2);
+            putCardSixVictims(b, first);
+            b.expectSound();
+
+            start(first, b.s, {}, {});
+            vehiclePicks = {r.victim};
+            annaDraws(cards::OperatieLuipaard);
+            bobFollows();
+            expectOneGame();
+            ASSERT_EQ(anna.spel.state.VehPos(victimArmy, r.victim), Arsenaal);
+
+            // The victim's army draws next, on the board both copies now hold.
+            start(victimArmy, GameState(anna.spel.state), {}, {});
+            vehiclePicks = {r.victim};
+            annaDraws(turn::KompasKaart(r.stockCard));
+            bobFollows();
+            expectOneGame();
+            const GameState& s = anna.spel.state;
+            EXPECT_EQ(s.VehPos(victimArmy, r.victim), newGamePosition(victimArmy, r.victim)) << "back in its camp";
+            EXPECT_EQ(tagCargo(s.Tag(victimArmy, r.victim), r.victim), 0) << "nothing aboard";
+        }
+    }
+}
+
+// The hand before and after a turn's draws, in slot order.
+QList<turn::KompasKaart> hand(const turn::Deck& d, Leger a)
+{
+    QList<turn::KompasKaart> h;
+    for (int i = 1; i <= d.CardCnt(a); ++i)
+        h << d.CardCrd(a, i);
+    return h;
+}
+
+// The turn's draws through the real draw routine: two cards in one turn (Radio Yambo and
+// Personnel cards in either order, a card with a choice among them), and a Personnel card drawn
+// into a full hand, with each card sent back through the card panel ("Verwerp"), in the first
+// draw or the second. Bob's copy follows every file in order and holds the same deck and hands.
+TEST_F(DriftPair, TheTurnsDraws)
+{
+    const struct Row {
+        const char* name;
+        std::initializer_list<turn::KompasKaart> annaHand, draws;
+        int discard;           // the card sent back for a third one: hand slot 1 or 2, 3 the drawn card
+        std::deque<qint16> picks;  // the card-6 victim (the other army's infanterie), the Stock vehicle of card 4
+        QStringList files;
+        QList<turn::KompasKaart> handAfter;
+        turn::KompasKaart underDeck;  // the card that went under the deck last
+    } rows[] = {
+        {"a Radio Yambo card, then a Personnel card", {}, {2, 21}, 0, {}, {"anna.ryc", "anna.pna"}, {21}, 2},
+        {"a Personnel card, then a Radio Yambo card", {22}, {21, 3}, 0, {}, {"anna.pna", "anna.ryc"}, {22, 21}, 3},
+        {"card 6, then an automatic card", {}, {6, 3}, 0, {3}, {"anna.ryc", "anna.ray", "anna.ryc"}, {}, 3},
+        {"two Personnel cards", {}, {26, 27}, 0, {}, {"anna.pna", "anna.pna"}, {26, 27}, 0},
+        {"third card: slot 1 back", {21, 23}, {26}, 1, {}, {"anna.pnc"}, {26, 23}, 21},
+        {"third card: slot 2 back", {21, 23}, {26}, 2, {}, {"anna.pnc"}, {21, 26}, 23},
+        {"third card: the drawn card back", {21, 23}, {26}, 3, {}, {"anna.pnc"}, {21, 23}, 26},
+        {"third card in the first draw, then card 4", {21, 23}, {26, 4}, 2, {2}, {"anna.pnc", "anna.ryc", "anna.ray"},
+         {21, 26}, 4},
+        {"a Personnel card fills the hand, the second is a third", {21}, {26, 27}, 1, {},
+         {"anna.pna", "anna.pnc"}, {27, 26}, 21},
+    };
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        const Leger other = otherArmy(annaArmy);
+        for (const Row& r : rows) {
+            SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ": " + r.name);
+            rules_test::Board b;
+            b.put(annaArmy, 0, 40, headingOn(40), 2);
+            b.s.VehPos(annaArmy, 2) = Arsenaal;  // for card 4
+            b.put(other, 3, 60, headingOn(60), 1);
+            b.expectSound();
+            start(annaArmy, b.s, r.annaHand, {});
+            vehiclePicks = r.picks;
+            discardSlot = r.discard;
+            annaDrawsInTurn(r.draws);
+            QStringList files;
+            for (const SentFile& f : sent)
+                files << f.name;
+            EXPECT_EQ(files, r.files);
+            EXPECT_EQ(hand(anna.spel.deck, annaArmy), r.handAfter);
+            if (r.underDeck != 0) {
+                EXPECT_EQ(anna.spel.deck.Stack(1), r.underDeck);
+            }
+            bobFollows();
+            expectOneGame();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Card 22 on boards where it frees two prisoners of each army, one of each, or none (one army
+// has no prisoners), with Bob's jeep carrying two freed prisoners that stay aboard: both copies
+// send the same companies home.
+TEST_F(DriftPair, ThePrisonerExchange)
+{
+    const struct Row {
+        qint16 annasPrisoners, bobsPrisoners, exchanged;
+    } rows[] = {{2, 3, 2}, {1, 1, 1}, {0, 2, 0}, {3, 0, 0}};
+    for (Leger annaArmy : {Geregeld, Rebellen}) {
+        const Leger other = otherArmy(annaArmy);
+        for (const Row& r : rows) {
+            SCOPED_TRACE("army " + std::to_string(armyNumber(annaArmy)) + ", prisoners " +
+                         std::to_string(r.annasPrisoners) + " and " + std::to_string(r.bobsPrisoners));
+            rules_test::Board b;
+            b.put(other, Jeep, 80, headingOn(80));
+            b.freePrisoners(other, 2);
+            for (auto [army, n] : {std::pair{annaArmy, r.annasPrisoners}, std::pair{other, r.bobsPrisoners}}) {
+                b.s.KompPrs(army) = n;
+                b.s.KompKmp(army) -= n;
+            }
+            b.expectSound();
+            start(annaArmy, b.s, {cards::UitwisselingVanGevangenen}, {});
+            fakeAnswers = {1};
+            annaPlays(cards::UitwisselingVanGevangenen);
+            bobFollows();
+            expectOneGame();
+            const GameState& s = anna.spel.state;
+            EXPECT_EQ(s.KompPrs(annaArmy), r.annasPrisoners - r.exchanged);
+            EXPECT_EQ(s.KompPrs(other), r.bobsPrisoners - r.exchanged);
+            EXPECT_EQ(s.KompKmp(annaArmy), b.s.KompKmp(annaArmy) + r.exchanged) << "home to the camp";
+            EXPECT_EQ(s.CmpVeh(other, Jeep), 2) << "the jeep's freed prisoners are no prisoners";
         }
     }
 }

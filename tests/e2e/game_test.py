@@ -10,7 +10,7 @@ files exchanged, each copy's processor time as a share of one core while it wait
 other, and the longest time a message file lay in the folder before the other copy took it.
 
     /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
-        [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR]
+        [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR] [--sync]
 
 With the board tables each turn plays real actions after the roll (moves.py): camp departures,
 moves along the roads, shots (the jeep's with its safe-conduct questions), mines and flags,
@@ -19,7 +19,8 @@ whose boxes, message board and choices both copies answer as players would.
 
 With two folders each copy gets its own, and something else (a synchronisation program) keeps
 them in step: the harness then waits for the synchronisation instead of expecting a file in
-both folders at once.
+both folders at once. With --sync the harness runs that program itself (folder_sync.py) between
+the two folders, or between two new ones.
 """
 
 import argparse
@@ -28,6 +29,7 @@ import os
 import select
 import signal
 import struct
+import subprocess
 import sys
 import threading
 import time
@@ -173,11 +175,19 @@ class Game:
         self.env = Environment(1920, 1080)
         if args.folder_a:
             self.folders = [args.folder_a, args.folder_b or args.folder_a]
+        elif args.sync:
+            self.folders = [os.path.join(self.env.tmp, "gedeeld-" + name) for name in ("anna", "bob")]
         else:
-            shared = os.path.join(self.env.tmp, "gedeeld")
-            os.makedirs(shared)
-            self.folders = [shared, shared]
+            self.folders = [os.path.join(self.env.tmp, "gedeeld")] * 2
+        for folder in self.folders:
+            os.makedirs(folder, exist_ok=True)
         self.synced = self.folders[0] != self.folders[1]
+        # With --sync our own synchronisation program keeps the two folders in step.
+        self.sync = None
+        if args.sync:
+            self.sync = subprocess.Popen(
+                [sys.executable, os.path.join(os.path.dirname(__file__), "folder_sync.py"), *self.folders,
+                 "--delay", str(args.sync_delay)], stdout=subprocess.PIPE, text=True)
         self.homes = []
         for name, identity, folder in (("Anna", ANNA_ID, self.folders[0]), ("Bob", BOB_ID, self.folders[1])):
             home = self.env.new_home(name.lower())
@@ -219,6 +229,10 @@ class Game:
             copy.wait_exit()
 
     def close(self):
+        if self.sync:
+            self.sync.terminate()
+            summary = self.sync.communicate(timeout=10)[0].strip()
+            step(summary)
         self.env.close()
 
     def other(self, copy):
@@ -383,9 +397,14 @@ class Game:
             raise E2EFailure("message files left in the folder: %s" % left)
 
     def check_no_refusals(self):
+        check(self.sync is None or self.sync.poll() is None, "the folder synchronisation ended")
         for copy in self.copies:
             bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
             check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
+            # Present once, the other stays present: its presence file comes back within the
+            # cycle, also through a synchronised folder.
+            absent = [line for line in copy.log_lines() if " - labeling %s as absent at " % self.other(copy).name in line]
+            check(not absent, "%s's presence flickered on %s: %s" % (self.other(copy).name, copy.name, absent))
             check(copy.running(), "%s ended" % copy.name)
 
 
@@ -464,6 +483,9 @@ def main():
     parser.add_argument("--board-tables", help="the program tarvelon_board_tables: with it the turns play moves and shots")
     parser.add_argument("--folder-a", help="Anna's shared folder (default: one new folder for both)")
     parser.add_argument("--folder-b", help="Bob's shared folder, kept in step with Anna's by a synchronisation")
+    parser.add_argument("--sync", action="store_true",
+                        help="keep the two folders in step with folder_sync.py (two new folders when none are given)")
+    parser.add_argument("--sync-delay", type=float, default=0.5, help="folder_sync.py's delay from a change to its copy")
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="how long the first player ponders, to measure both copies while they wait")
@@ -474,6 +496,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     if bool(args.folder_a) != bool(args.folder_b):
         parser.error("--folder-a and --folder-b go together")
+    if args.sync and args.folder_a and os.path.realpath(args.folder_a) == os.path.realpath(args.folder_b):
+        parser.error("--sync needs two different folders")
     try:
         play(args)
     except E2EFailure as e:

@@ -1,0 +1,208 @@
+"""Cards between two copies: both resume a crafted, mirrored pair of saved games with cards in
+hand and play them through their windows.
+
+Anna (green, to move) holds card 22; Bob (brown) holds cards 24 and 25, and Anna's jeep, with
+two freed prisoners, stands in Bob's ambush zone. Anna plays card 22 and Bob counters it with his
+24; Anna ends her turn. Bob plays card 25 on Anna's jeep: Anna's copy answers the questions
+about her safe-conduct and her counter card (she holds neither) and the jeep is destroyed; Bob
+ends his turn. Anna stops with save. Fails (exit code 1) when the saved games do not mirror each
+other, a message file is left in the folder, a copy refused a file or could not follow, a card
+box or frame stays shown once the turn has passed, a played card is still in a hand, or the
+cards did not do what they do (the jeep out of play, no prisoners exchanged).
+
+    /usr/bin/python3 tests/e2e/cards_test.py --tarvelon build/run/tarvelon
+        --saved-pair build/tests/e2e/tarvelon_saved_pair
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from game_test import Game, sensitive, step  # noqa: E402
+from harness import E2EFailure, check, wait_for  # noqa: E402
+from moves import answer_boxes, showing, xdotool_click  # noqa: E402
+
+JEEP = 10
+PLAYED = {22, 24, 25}
+COUNTER_NOTICE = "Tegenstander kan over Contra Spionage beschikken"
+SAFE_CONDUCT_NOTICE = "Jeep kan over een vrijgeleide beschikken"
+EXCHANGE_QUESTION = "Personnel - Uitwisseling gevangenen"
+
+
+def write_saved_pair(game, program):
+    """Anna's saved game against Bob from the green side, Bob's against Anna from the brown
+    side, where each copy looks for it; the square of Anna's jeep."""
+    for copy in game.copies:
+        os.makedirs(os.path.dirname(game.saved_game(copy)), exist_ok=True)
+    out = subprocess.check_output([program, game.saved_game(game.anna), game.saved_game(game.bob)], text=True)
+    return int(out.strip())
+
+
+def answer(copy, boxes, timeout=30):
+    """Presses, in whatever order they open, the button of each box: title -> button."""
+    left = dict(boxes)
+
+    def all_pressed():
+        for title in answer_boxes(copy, left):
+            left.pop(title, None)
+        return not left
+
+    wait_for(all_pressed, timeout, "%s's boxes %s" % (copy.name, sorted(left)), interval=0.2)
+
+
+def until(copy, action, done, what, tries=10):
+    """Repeats `action` until `done` holds: a click on the message board may come before the
+    card's prompt replaces the turn's hint there, and then only clears the hint."""
+    for _ in range(tries):
+        copy.raise_windows()
+        action()
+        try:
+            return wait_for(done, 2, what, interval=0.2)
+        except E2EFailure:
+            continue
+    raise E2EFailure("%s: no %s after %d tries" % (copy.name, what, tries))
+
+
+def click_centre(copy, name, double=False):
+    """A click without waiting for the pointer to move: the harness's click waits in vain
+    when the pointer is on the spot already, as it is for a second try."""
+    x, y, w, h = copy.extents(name)
+    xdotool_click(copy, x + w // 2, y + h // 2, double)
+
+
+def click_board(copy):
+    if showing(copy, "msgBoard"):
+        click_centre(copy, "msgBoard")
+
+
+def open_card(copy):
+    """The hand's first card in the card box, and its "Gebruik"."""
+    wait_for(lambda: sensitive(copy, "KK1"), 30, "%s's first card" % copy.name)
+    copy.raise_windows()
+    click_centre(copy, "KK1")
+    wait_for(lambda: showing(copy, "Personnel") and sensitive(copy, "Gebruik"), 10,
+             "%s's card box with its Gebruik" % copy.name)
+    copy.press("Gebruik")
+
+
+def end_turn(game, copy):
+    other = game.other(copy)
+    wait_for(lambda: sensitive(copy, "Einde Beurt"), 30, "%s's Einde Beurt" % copy.name)
+    copy.press("Einde Beurt")
+    wait_for(lambda: sensitive(other, "Gooien"), 30, "%s's turn" % other.name)
+
+
+def check_cards_put_away(game, when):
+    """Once a turn has passed, neither copy still shows a card box or a frame of the card."""
+    for copy in game.copies:
+        shown = [name for name in ("Personnel", "Kader", "Kader2") if showing(copy, name)]
+        check(not shown, "%s still shows %s %s" % (copy.name, shown, when))
+
+
+def hand(saved, side):
+    section = saved["CARD_" + side]
+    return [int(section["CRD%d" % i]) for i in range(1, int(section["CNT"]) + 1)]
+
+
+def check_cards_played(game, saved):
+    for copy, game_of in zip(game.copies, saved):
+        for side in ("LOK", "EXT"):
+            check(not PLAYED & set(hand(game_of, side)),
+                  "%s's saved game still holds a played card in %s's hand: %s" % (copy.name, side, hand(game_of, side)))
+        point = int(game_of["STACK"]["POINT"])
+        deck = [int(game_of["STACK"]["CARD%02d" % p]) for p in range(1, point + 1)]
+        # Each played card went under the deck in the order of play: the last one lies lowest.
+        check(deck[:3] == [25, 24, 22], "%s's deck does not start with the cards played: %s" % (copy.name, deck[:3]))
+
+
+def check_position(game, saved, jeep_square):
+    anna = saved[0]
+    jeep = "VEH%02d" % JEEP
+    # The ambush takes the jeep out of play, its freed prisoners back to the reserve.
+    check((anna["VEHPOS_LOK"][jeep], anna["CMPVEH_LOK"][jeep]) == ("0", "0"),
+          "Anna's jeep after the ambush: square %s (it stood on %d), %s companies"
+          % (anna["VEHPOS_LOK"][jeep], jeep_square, anna["CMPVEH_LOK"][jeep]))
+    # Card 22 was countered: the prisoners stay where they were.
+    for side in ("LOK", "EXT"):
+        check(anna["KOMP_" + side]["PRS"] == "2", "card 22 exchanged prisoners in spite of the counter: %s"
+              % anna["KOMP_" + side])
+
+
+def play(args):
+    game = Game(args)
+    try:
+        game.connect()
+        jeep_square = write_saved_pair(game, args.saved_pair)
+        game.start(resume=True)
+        anna, bob = game.anna, game.bob
+        check(game.mover() is anna, "Bob is to move after the resume; the saved game gives turn 3 to green")
+
+        step("Anna plays card 22, Bob counters it with his 24")
+        open_card(anna)
+        until(anna, lambda: click_board(anna), lambda: answer_boxes(anna, {COUNTER_NOTICE: "OK"}),
+              "notice that Bob may counter the card")
+        answer(bob, {EXCHANGE_QUESTION: "Ja"})
+        wait_for(lambda: any("using personnel card number 24 to annul opponents card at " in line
+                             for line in bob.log_lines()), 20, "Bob's counter in his log")
+        end_turn(game, anna)
+        check_cards_put_away(game, "after Anna's turn with the countered card")
+
+        step("Bob plays card 25 on Anna's jeep")
+        open_card(bob)
+        jeep = "Voertuig_1(%d)" % JEEP
+        check(showing(bob, jeep), "Bob's board does not show Anna's jeep")
+
+        def pick_jeep():
+            click_board(bob)
+            time.sleep(0.5)
+            click_centre(bob, jeep, double=True)
+
+        until(bob, pick_jeep, lambda: answer_boxes(bob, {SAFE_CONDUCT_NOTICE: "OK"}),
+              "notice that Anna's jeep may have a safe-conduct")
+        answer(bob, {COUNTER_NOTICE: "OK"})
+        anna.wait_for_log("my jeep is heading into an ambush at ", timeout=20)
+        end_turn(game, bob)
+        check_cards_put_away(game, "after the ambush on the jeep")
+
+        game.stop_with_save(anna)
+        game.check_no_refusals()
+        game.check_folders_empty()
+        saved = game.check_saved_games_mirror()
+        check_cards_played(game, saved)
+        check_position(game, saved, jeep_square)
+    except E2EFailure:
+        # What each copy did last, to tell where the play went wrong.
+        for copy in game.copies:
+            lines = [line for line in copy.log_lines() if not line.startswith("timer ")]
+            print("--- the end of %s's log:\n  %s" % (copy.name, "\n  ".join(lines[-25:])))
+        raise
+    finally:
+        game.watch.stopping = True
+        game.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--tarvelon", required=True, help="the program")
+    parser.add_argument("--saved-pair", required=True, help="the program tarvelon_saved_pair")
+    parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
+    args = parser.parse_args()
+    # What the game's harness reads of its options: no board tables, no synchronised folders.
+    args.seed, args.board_tables, args.folder_a, args.folder_b = 5, None, None, None
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    started = time.monotonic()
+    try:
+        play(args)
+    except E2EFailure as e:
+        print("FAIL: %s" % e)
+        return 1
+    print("PASS (%.0f s)" % (time.monotonic() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
