@@ -192,7 +192,7 @@ def main():
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
     args = parser.parse_args()
     # What the game's harness reads of its options: no board tables, no synchronised folders.
-    args.seed, args.board_tables, args.folder_a, args.folder_b = 5, None, None, None
+    args.seed, args.board_tables, args.folder_a, args.folder_b, args.sync = 5, None, None, None, False
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     started = time.monotonic()
     try:
