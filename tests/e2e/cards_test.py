@@ -43,7 +43,7 @@ def write_saved_pair(game, program):
 
 
 def answer(copy, boxes, timeout=30):
-    """Presses, in whatever order they open, the button of each box: title -> button."""
+    """Presses, in whatever order they open, the button of each box: title -> (button,)."""
     left = dict(boxes)
 
     def all_pressed():
@@ -143,9 +143,9 @@ def play(args):
 
         step("Anna plays card 22, Bob counters it with his 24")
         open_card(anna)
-        until(anna, lambda: click_board(anna), lambda: answer_boxes(anna, {COUNTER_NOTICE: "OK"}),
+        until(anna, lambda: click_board(anna), lambda: answer_boxes(anna, {COUNTER_NOTICE: ("OK",)}),
               "notice that Bob may counter the card")
-        answer(bob, {EXCHANGE_QUESTION: "Ja"})
+        answer(bob, {EXCHANGE_QUESTION: ("Ja",)})
         wait_for(lambda: any("using personnel card number 24 to annul opponents card at " in line
                              for line in bob.log_lines()), 20, "Bob's counter in his log")
         end_turn(game, anna)
@@ -161,9 +161,9 @@ def play(args):
             time.sleep(0.5)
             click_centre(bob, jeep, double=True)
 
-        until(bob, pick_jeep, lambda: answer_boxes(bob, {SAFE_CONDUCT_NOTICE: "OK"}),
+        until(bob, pick_jeep, lambda: answer_boxes(bob, {SAFE_CONDUCT_NOTICE: ("OK",)}),
               "notice that Anna's jeep may have a safe-conduct")
-        answer(bob, {COUNTER_NOTICE: "OK"})
+        answer(bob, {COUNTER_NOTICE: ("OK",)})
         anna.wait_for_log("my jeep is heading into an ambush at ", timeout=20)
         end_turn(game, bob)
         check_cards_put_away(game, "after the ambush on the jeep")
