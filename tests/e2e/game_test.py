@@ -424,6 +424,7 @@ def play(args):
             counts = game.moves.counts
             check(counts["camp"] > 0 and counts["move"] > 0,
                   "no vehicle left a camp or moved along the roads: %s" % counts)
+            check(not args.expect_flag or counts["flag"] > 0, "no infantry loaded a flag: %s" % counts)
         game.check_no_refusals()
         game.check_folders_empty()
         saved = game.check_saved_games_mirror()
@@ -481,6 +482,8 @@ def main():
     parser.add_argument("--seed", type=int, default=19, help="TARVELON_SEED of Anna's copy (Bob's: one more)")
     parser.add_argument("--turns", type=int, default=6, help="turns before the stop")
     parser.add_argument("--board-tables", help="the program tarvelon_board_tables: with it the turns play moves and shots")
+    parser.add_argument("--expect-flag", action="store_true",
+                        help="fail when no infantry loaded a flag (for a seed whose rolls bring one there)")
     parser.add_argument("--folder-a", help="Anna's shared folder (default: one new folder for both)")
     parser.add_argument("--folder-b", help="Bob's shared folder, kept in step with Anna's by a synchronisation")
     parser.add_argument("--sync", action="store_true",

@@ -35,6 +35,7 @@ class BoardTables:
         self.jumps = {frozenset(pair) for pair in data["jump_links"]}
         self.armies = {int(a): v for a, v in data["armies"].items()}
         self.kinds = data["kinds"]
+        self.reach_cache = {}
 
     def square_at(self, x, y):
         """The square whose hit rectangle strictly holds the army-1 point, or None."""
@@ -76,6 +77,17 @@ class BoardTables:
         number of moves; None where s has none."""
         far = self.links.get(s, [-1, -1, -1])[2]
         return far if 1 <= s <= 70 and frozenset((s, far)) in self.jumps else None
+
+    def reserve_reach(self, army, s):
+        """Of the 36 rolls, how many give the infantry on s an exact road to its army's reserve
+        square with one die or with both: where it waits for its flag."""
+        key = (army, s)
+        if key not in self.reach_cache:
+            reserve = self.armies[army]["reserve"]
+            exact = {v for v in range(1, 13) if s != reserve and self.first_path(army, s, reserve, v)}
+            self.reach_cache[key] = sum(1 for a in range(1, 7) for b in range(1, 7)
+                                        if {a, b, a + b} & exact)
+        return self.reach_cache[key]
 
     def distance(self, start, goal):
         """Moves from start to goal over any links (a measure of progress)."""
@@ -322,12 +334,33 @@ class MovePlayer:
         return int(m.group(1)), int(m.group(2))
 
     def play(self, copy, d1, d2):
-        """Both dice, one at a time, each for the best action that the game accepts."""
+        """Both dice, one at a time, each for the best action that the game accepts; but first
+        the die (or both) that brings an infantry without a flag exactly onto, or off, its
+        army's reserve square, where it loads one."""
         army = self.army_of(copy)
         left = [("Dice_1", d1), ("Dice_2", d2)]
         # A six goes first: it may take a vehicle out of the camp.
         left.sort(key=lambda die: die[1] != 6)
         done, used = 0, None
+        for die, value in [("Dice_1", d1), ("Dice_2", d2), ("Dices", d1 + d2)]:
+            flag_runs = self.flag_runs(Scene(self.tables, copy, army), army, value)
+            if not flag_runs:
+                continue
+            used = self.one_action(copy, army, die, value, None, only=flag_runs)
+            if used is None:
+                continue
+            if die == "Dices":
+                return 1
+            done = 1
+            left = [d for d in left if d[0] != die]
+            break
+        else:
+            # No exact road: without a six (which may take a vehicle out of the camp) both dice
+            # bring the infantry nearer, to where the most rolls reach the reserve.
+            if 6 not in (d1, d2):
+                runners = self.flag_runs(Scene(self.tables, copy, army), army, d1 + d2, loading=False)
+                if runners and self.one_action(copy, army, "Dices", d1 + d2, None, only=runners[:2]) is not None:
+                    return 1
         for die, value in left:
             # The vehicle of the first action sits out the second.
             used = self.one_action(copy, army, die, value, used)
@@ -335,6 +368,14 @@ class MovePlayer:
                 break
             done += 1
         return done
+
+    def flag_runs(self, scene, army, value, loading=True):
+        """The moves of `value` of an own infantry without a flag, best first: with `loading`
+        only those that load one, onto its army's reserve square or off it."""
+        reserve = self.tables.armies[army]["reserve"]
+        return [(v, target) for v, target, what in self.candidates(scene, army, value, None)
+                if what == "move" and self.tables.kinds[v] == "infanterie" and (army, v) not in self.flag_carriers
+                and (not loading or reserve in (scene.own()[v], target[1]))]
 
     def candidates(self, scene, army, value, resting):
         """(vehicle, target square or enemy vehicle, what) in the order worth trying."""
@@ -383,8 +424,13 @@ class MovePlayer:
                     continue
                 score = t.distance(target, enemy_hq)
                 if kind == "infanterie" and (army, v) not in self.flag_carriers:
-                    # An infantry without a flag heads for its army's reserve and loads one there.
-                    score = t.distance(target, mine["reserve"]) - (200 if mine["reserve"] in (s, target) else 0)
+                    # An infantry without a flag heads for its army's reserve and loads one there:
+                    # before the other vehicles move, to the square from which the most rolls
+                    # reach the reserve exactly, or nearer to it.
+                    reach = t.reserve_reach(army, target)
+                    score = -100 - reach if reach else t.distance(target, mine["reserve"]) - 60
+                    if mine["reserve"] in (s, target):
+                        score = -200
                 if (army, v) in self.mine_carriers and t.mine_style.get(s, 0) > 0 and s != mine["hq"]:
                     score -= 100
                 if outpost:
@@ -393,12 +439,15 @@ class MovePlayer:
         found.sort(key=lambda c: c[0])
         return [(v, target, what) for _, v, target, what in found]
 
-    def one_action(self, copy, army, die, value, resting, attempts=6):
-        """One action with the die; the vehicle that carried it out, or None."""
+    def one_action(self, copy, army, die, value, resting, attempts=6, only=None):
+        """One action with the die (or "Dices": both); the vehicle that carried it out, or None.
+        `only` limits it to these (vehicle, target) pairs."""
         other = self.game.other(copy)
         for attempt in range(attempts):
             scene = Scene(self.tables, copy, army)
             options = self.candidates(scene, army, value, resting)
+            if only is not None:
+                options = [o for o in options if (o[0], o[1]) in only]
             if attempt >= len(options):
                 return None
             veh, target, what = options[attempt]
