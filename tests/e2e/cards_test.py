@@ -15,6 +15,7 @@ cards did not do what they do (the jeep out of play, no prisoners exchanged).
 """
 
 import argparse
+import contextlib
 import os
 import signal
 import subprocess
@@ -33,13 +34,36 @@ SAFE_CONDUCT_NOTICE = "Jeep kan over een vrijgeleide beschikken"
 EXCHANGE_QUESTION = "Personnel - Uitwisseling gevangenen"
 
 
-def write_saved_pair(game, program):
+def write_saved_pair(game, program, *options):
     """Anna's saved game against Bob from the green side, Bob's against Anna from the brown
-    side, where each copy looks for it; the square of Anna's jeep."""
+    side, where each copy looks for it; what the program prints (the card position: the square
+    of Anna's jeep)."""
     for copy in game.copies:
         os.makedirs(os.path.dirname(game.saved_game(copy)), exist_ok=True)
-    out = subprocess.check_output([program, game.saved_game(game.anna), game.saved_game(game.bob)], text=True)
-    return int(out.strip())
+    return subprocess.check_output([program, *options, game.saved_game(game.anna), game.saved_game(game.bob)],
+                                   text=True).strip()
+
+
+@contextlib.contextmanager
+def game_of(args):
+    """Two copies for the test; at the end they stop, and when the test fails each copy's last
+    log lines are printed first."""
+    game = Game(args)
+    try:
+        yield game
+    except E2EFailure:
+        print_log_ends(game)
+        raise
+    finally:
+        game.watch.stopping = True
+        game.close()
+
+
+def print_log_ends(game):
+    """What each copy did last, to tell where the play went wrong."""
+    for copy in game.copies:
+        lines = [line for line in copy.log_lines() if not line.startswith("timer ")]
+        print("--- the end of %s's log:\n  %s" % (copy.name, "\n  ".join(lines[-25:])))
 
 
 def answer(copy, boxes, timeout=30):
@@ -133,10 +157,9 @@ def check_position(game, saved, jeep_square):
 
 
 def play(args):
-    game = Game(args)
-    try:
+    with game_of(args) as game:
         game.connect()
-        jeep_square = write_saved_pair(game, args.saved_pair)
+        jeep_square = int(write_saved_pair(game, args.saved_pair))
         game.start(resume=True)
         anna, bob = game.anna, game.bob
         check(game.mover() is anna, "Bob is to move after the resume; the saved game gives turn 3 to green")
@@ -174,15 +197,20 @@ def play(args):
         saved = game.check_saved_games_mirror()
         check_cards_played(game, saved)
         check_position(game, saved, jeep_square)
-    except E2EFailure:
-        # What each copy did last, to tell where the play went wrong.
-        for copy in game.copies:
-            lines = [line for line in copy.log_lines() if not line.startswith("timer ")]
-            print("--- the end of %s's log:\n  %s" % (copy.name, "\n  ".join(lines[-25:])))
-        raise
-    finally:
-        game.watch.stopping = True
-        game.close()
+
+
+def run(play, args):
+    """Plays the test; PASS with its time, or FAIL with the fault: the exit code."""
+    # Stopped from outside (a time-out), the test still ends the copies and their display.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    started = time.monotonic()
+    try:
+        play(args)
+    except E2EFailure as e:
+        print("FAIL: %s" % e)
+        return 1
+    print("PASS (%.0f s)" % (time.monotonic() - started))
+    return 0
 
 
 def main():
@@ -193,15 +221,7 @@ def main():
     args = parser.parse_args()
     # What the game's harness reads of its options: no board tables, no synchronised folders.
     args.seed, args.board_tables, args.folder_a, args.folder_b, args.sync = 5, None, None, None, False
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    started = time.monotonic()
-    try:
-        play(args)
-    except E2EFailure as e:
-        print("FAIL: %s" % e)
-        return 1
-    print("PASS (%.0f s)" % (time.monotonic() - started))
-    return 0
+    return run(play, args)
 
 
 if __name__ == "__main__":

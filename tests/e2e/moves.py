@@ -236,6 +236,8 @@ class MovePlayer:
         self.closing, self.board_clicked = None, False
         self.spionage, self.third_card = None, False
         self.boxes = []
+        # Copy name -> army, for copies whose log holds no toss.
+        self.armies = {}
 
     def busy(self):
         """A drawn card still wants the player."""
@@ -322,7 +324,15 @@ class MovePlayer:
         print("%8.1f    %s" % (time.monotonic() - self.started, text), file=sys.stderr, flush=True)
 
     def army_of(self, copy):
-        return 1 if any(" plays with the green army at " in line for line in copy.log_lines()) else 2
+        """The copy's army: as the caller set it in `armies` (a resumed game logs no toss), else
+        as its log names it after the toss."""
+        if copy.name in self.armies:
+            return self.armies[copy.name]
+        lines = copy.log_lines()
+        for army, colour in ((1, "green"), (2, "brown")):
+            if any(" plays with the %s army at " % colour in line for line in lines):
+                return army
+        raise E2EFailure("%s's log names no army: set MovePlayer.armies for a resumed game" % copy.name)
 
     def dice(self, copy, rolls_before):
         wait_for(lambda: len([l for l in copy.log_lines() if l.startswith("result of me rolling dices: ")])
