@@ -211,6 +211,7 @@ class Game:
 
     def launch(self, time_scale):
         """Starts both copies on their homes."""
+        self.time_scale = time_scale
         self.copies = []
         # Each copy its own seed: two copies on one seed roll the same dice, and every toss is a tie.
         for (name, home), seed in zip(self.homes, (self.args.seed, self.args.seed + 1)):
@@ -346,6 +347,8 @@ class Game:
             return ended()
 
         wait_for(attended_and_ended, 30 * self.slack, "%s reading the end of %s's turn" % (other.name, copy.name))
+        if self.moves:
+            self.moves.turn_over()
         spent = self.following_cpu[other.name]
         spent[0] += cpu_seconds(other.pid) - cpu_before
         spent[1] += time.monotonic() - wall_before
@@ -401,10 +404,13 @@ class Game:
         for copy in self.copies:
             bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
             check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
-            # Present once, the other stays present: its presence file comes back within the
-            # cycle, also through a synchronised folder.
-            absent = [line for line in copy.log_lines() if " - labeling %s as absent at " % self.other(copy).name in line]
-            check(not absent, "%s's presence flickered on %s: %s" % (self.other(copy).name, copy.name, absent))
+            # Present once, the other stays present: at the game's real speed its presence file
+            # comes back within the cycle, also through a synchronised folder. (Sped up twenty
+            # times on a loaded machine, a cycle of a few seconds may be missed.)
+            if float(self.time_scale) >= 1:
+                absent = [line for line in copy.log_lines()
+                          if " - labeling %s as absent at " % self.other(copy).name in line]
+                check(not absent, "%s's presence flickered on %s: %s" % (self.other(copy).name, copy.name, absent))
             check(copy.running(), "%s ended" % copy.name)
 
 

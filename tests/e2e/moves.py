@@ -239,6 +239,13 @@ class MovePlayer:
         # Copy name -> army, for copies whose log holds no toss.
         self.armies = {}
 
+    def turn_over(self):
+        """The turn has ended: the game ends no turn while a drawn card still wants the player,
+        so nothing of its cards is left to do (a choice without vehicles to pick is carried
+        out at once, and may end the turn before the harness saw it carried out)."""
+        self.choice, self.closing, self.board_clicked = None, None, False
+        self.spionage, self.third_card = None, False
+
     def busy(self):
         """A drawn card still wants the player."""
         return bool(self.choice or self.closing or self.spionage or self.third_card)
