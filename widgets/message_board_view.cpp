@@ -51,19 +51,36 @@ bool reordersText(QChar c)
 
 } // namespace
 
+MessageBoardLabel::MessageBoardLabel(QWidget* parent)
+    : ClickLabel(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void MessageBoardLabel::paintEvent(QPaintEvent* event)
 {
+    // The background as the window would fill it for the label.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+
     // Anything but the board's own form (one left-aligned line of plain text, no margins) is
     // drawn by the label itself.
     if (textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 || frameShape() != QFrame::NoFrame
-        || buddy() != nullptr || text().isRightToLeft() || !pixmap().isNull()) {
+        || buddy() != nullptr || !pixmap().isNull()) {
+        painter.end();
         QLabel::paintEvent(event);
         return;
     }
-    QPainter painter(this);
     const QRect area = contentsRect();
-    if (drawFromGlyphs(painter, area))
+    const bool centredLine = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+                             && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
+    if (centredLine && drawFromGlyphs(painter, area))
         return;
+    if (text().isRightToLeft()) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
     QStyleOption option;
     option.initFrom(this);
     const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;

@@ -18,11 +18,12 @@ class Sound;
 // A scroll tick only moves the text on by one character. A line of plain letters in one cell
 // width (the board's fixed-pitch font) is shaped once per message: its glyphs are kept, and
 // every later rotation of the same message is drawn from them, one glyph per cell, without
-// laying the text out again.
+// laying the text out again. The label fills its own background, so a tick opens one painter
+// on it and none on the window behind it.
 class MessageBoardLabel : public ClickLabel {
     Q_OBJECT
 public:
-    using ClickLabel::ClickLabel;
+    explicit MessageBoardLabel(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
