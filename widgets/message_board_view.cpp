@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 namespace {
 
@@ -50,17 +51,36 @@ bool reordersText(QChar c)
 
 } // namespace
 
+MessageBoardLabel::MessageBoardLabel(QWidget* parent)
+    : ClickLabel(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void MessageBoardLabel::paintEvent(QPaintEvent* event)
 {
+    // The background as the window would fill it for the label.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+
     // Anything but the board's own form (one left-aligned line of plain text, no margins) is
     // drawn by the label itself.
     if (textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 || frameShape() != QFrame::NoFrame
-        || buddy() != nullptr || text().isRightToLeft() || !pixmap().isNull()) {
+        || buddy() != nullptr || !pixmap().isNull()) {
+        painter.end();
         QLabel::paintEvent(event);
         return;
     }
-    QPainter painter(this);
     const QRect area = contentsRect();
+    const bool centredLine = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+                             && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
+    if (centredLine && drawFromGlyphs(painter, area))
+        return;
+    if (text().isRightToLeft()) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
     QStyleOption option;
     option.initFrom(this);
     const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
@@ -70,9 +90,94 @@ void MessageBoardLabel::paintEvent(QPaintEvent* event)
 
 void MessageBoardLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         advances_.clear();
+        shaped_.clear();
+        glyphs_.clear();
+        cell_ = 0;
+    }
     ClickLabel::changeEvent(event);
+}
+
+bool MessageBoardLabel::drawFromGlyphs(QPainter& painter, const QRect& area)
+{
+    if (!isEnabled() || !findRotation(text()) || cell_ <= 0)
+        return false;
+    // The glyphs that reach into the label, and a few more, each in its own cell from the left.
+    const qsizetype count = glyphs_.size();
+    const qsizetype shown = std::min(count, static_cast<qsizetype>(area.width() / cell_) + 1 + CharactersPastEdge);
+    QList<quint32> glyphs(shown);
+    QList<QPointF> positions(shown);
+    for (qsizetype i = 0; i < shown; ++i) {
+        glyphs[i] = glyphs_[(rotation_ + i) % count];
+        positions[i] = QPointF(static_cast<qreal>(i) * cell_, 0);
+    }
+    QGlyphRun run;
+    run.setRawFont(glyphFont_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+
+    // Left-aligned and centred in height, as a label places one line of text.
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    const qreal top = area.y() + (area.height() - (ascent_ + descent_)) / 2;
+    painter.drawGlyphRun(QPointF(area.x(), top + ascent_), run);
+    return true;
+}
+
+bool MessageBoardLabel::findRotation(const QString& line)
+{
+    const qsizetype length = shaped_.size();
+    if (length > 0 && line.size() == length) {
+        // Usually the same rotation as at the last paint, or one character on.
+        for (const qsizetype rotation : {rotation_, (rotation_ + 1) % length}) {
+            const QStringView head = QStringView(shaped_).mid(rotation);
+            const QStringView tail = QStringView(shaped_).left(rotation);
+            if (QStringView(line).left(head.size()) == head && QStringView(line).mid(head.size()) == tail) {
+                rotation_ = rotation;
+                return true;
+            }
+        }
+    }
+    shape(line);
+    return !shaped_.isEmpty();
+}
+
+// Lays the line out once, as a label would, and keeps its glyphs when each character became
+// one glyph of one cell width in one font; otherwise the line keeps no glyphs and is drawn as
+// text.
+void MessageBoardLabel::shape(const QString& line)
+{
+    shaped_ = line;
+    rotation_ = 0;
+    glyphs_.clear();
+    cell_ = 0;
+    if (line.isEmpty() || std::any_of(line.cbegin(), line.cend(), [](QChar c) { return reordersText(c) || c.isSurrogate(); }))
+        return;
+    QTextLayout layout(line, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    textLine.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs.front().glyphIndexes().size() != line.size())
+        return;
+    const QList<QPointF> positions = runs.front().positions();
+    const qreal cell = textLine.naturalTextWidth() / static_cast<qreal>(line.size());
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (positions[i].x() != static_cast<qreal>(i) * cell)
+            return;
+    }
+    glyphs_ = runs.front().glyphIndexes();
+    glyphFont_ = runs.front().rawFont();
+    ascent_ = textLine.ascent();
+    descent_ = textLine.descent();
+    cell_ = cell;
 }
 
 int MessageBoardLabel::advance(QStringView character)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -201,11 +202,32 @@ TEST(MessageBoardPicture, SameAsAPlainLabelDrawingTheWholeLine)
     for (const Case& c : cases)
         compare(c);
 
+    // The board keeps the glyphs of the message it shaped last; each change below must be
+    // drawn as the plain label draws it, not from glyphs kept from before the change.
+    const auto both = [&](const std::function<void(QLabel&)>& change) {
+        change(*drawn);
+        change(*plain);
+        // The text shown before the change, now drawn after it.
+        ASSERT_EQ(drawn->grab().toImage(), plain->grab().toImage()) << "right after the change";
+    };
     // Narrower letters after a change of font: more of them reach into the board.
-    QFont narrow = drawn->font();
-    narrow.setPointSizeF(9);
-    drawn->setFont(narrow);
-    plain->setFont(narrow);
+    compare(cases[0]);
+    both([](QLabel& label) {
+        QFont narrow = label.font();
+        narrow.setPointSizeF(9);
+        label.setFont(narrow);
+    });
+    compare(cases[0]);
+    // A wider and a narrower board show more and fewer letters.
+    both([](QLabel& label) { label.resize(780, label.height()); });
+    compare(cases[0]);
+    both([](QLabel& label) { label.resize(150, label.height()); });
+    compare(cases[0]);
+    // Another message of the same length, which is no rotation of the shown one.
+    both([](QLabel& label) { label.resize(700, label.height()); });
+    compare({"a long message", Format_Board_Message(QStringLiteral("klik op de knop 'gooien' om de dobbelstenen te gooien, of op 'einde beurt' om je beurt te beeindigen!"))});
+    // A disabled board draws its letters in the disabled colours.
+    both([](QLabel& label) { label.setEnabled(false); });
     compare(cases[0]);
 }
 
