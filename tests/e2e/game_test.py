@@ -5,9 +5,11 @@ speed, connect and resume, and the same side is to move.
 Fails (exit code 1) when the copies disagree: the saved games must mirror each other, both logs
 must list the same shuffled deck, and no message file may be left in the shared folder. It also
 fails when, at real speed, either copy uses more than 1% of a core while the mover ponders (one
-waits for a click, the other for a file). At the end one line gives the figures: turns played,
-files exchanged, each copy's processor time as a share of one core while it waited for the
-other, and the longest time a message file lay in the folder before the other copy took it.
+waits for a click, the other for a file) once both have clicked their message boards away; the
+scrolling board's own cost is measured before that and only printed. At the end one line gives
+the figures: turns played, files exchanged, each copy's processor time as a share of one core
+while it waited for the other, and the longest time a message file lay in the folder before the
+other copy took it.
 
     /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
         [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR] [--sync]
@@ -37,7 +39,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
-from moves import BoardTables, MovePlayer, log_count  # noqa: E402,F401
+from moves import BoardTables, MovePlayer, log_count, showing, xdotool_click  # noqa: E402,F401
 
 import pyatspi  # noqa: E402
 
@@ -200,7 +202,10 @@ class Game:
         # Processor and wall seconds: while only waiting (the mover ponders), and while the
         # other copy follows a turn.
         self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
-        # The same at the game's real speed, after a restart: the figure the 1% rule holds to.
+        # The same at the game's real speed, after a restart: first with the message boards
+        # scrolling (25 repaints a second, as the game draws them), then once both players have
+        # clicked their boards clear, the wait alone: the figure the 1% rule holds to.
+        self.ticking_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.real_waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.following_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.turns = 0
@@ -298,6 +303,9 @@ class Game:
         check(len(green) == 1 and len(brown) == 1 and green[0] is not brown[0],
               "the toss gave %s green and %s brown" % ([c.name for c in green], [c.name for c in brown]))
         check(deck_of(self.anna) == deck_of(self.bob), "the two copies logged different decks")
+        # A copy restarted later logs no toss: the player keeps the armies the toss gave.
+        if self.moves:
+            self.moves.armies = {green[0].name: 1, brown[0].name: 2}
 
     # Turns.
     def mover(self):
@@ -363,6 +371,17 @@ class Game:
             spent = spent_by[c.name]
             spent[0] += cpu_seconds(c.pid) - before[c.name]
             spent[1] += seconds
+
+    def clear_message_boards(self):
+        """Both players click their message board away, as a player may at any time: the text
+        goes and the board stops scrolling."""
+        for copy in self.copies:
+            if showing(copy, "msgBoard"):
+                copy.raise_windows()
+                x, y, w, h = copy.extents("msgBoard")
+                xdotool_click(copy, x + w // 2, y + h // 2)
+        for copy in self.copies:
+            wait_for(lambda: not showing(copy, "msgBoard"), 10, "%s's message board to go" % copy.name)
 
     def stop_with_save(self, copy):
         """The mover stops before its roll and keeps the game; the other copy keeps it too."""
@@ -448,6 +467,9 @@ def play(args):
         resumed = game.mover()
         check(resumed.name == mover.name, "after the resume %s is to move, before the stop %s was" % (resumed.name, mover.name))
         time.sleep(1.0)
+        game.measure_wait(resumed, args.real_wait_seconds, game.ticking_cpu)
+        game.clear_message_boards()
+        time.sleep(1.0)
         game.measure_wait(resumed, args.real_wait_seconds, game.real_waiting_cpu)
         for c in game.copies:
             check(share(game.real_waiting_cpu[c.name]) <= 1.0,
@@ -472,12 +494,14 @@ def share(spent):
 
 def figures(game):
     real = ", ".join("%s %.2f%%" % (c.name, share(game.real_waiting_cpu[c.name])) for c in game.copies)
+    ticking = ", ".join("%s %.2f%%" % (c.name, share(game.ticking_cpu[c.name])) for c in game.copies)
     waiting = ", ".join("%s %.2f%%" % (c.name, share(game.waiting_cpu[c.name])) for c in game.copies)
     following = ", ".join("%s %.2f%%" % (c.name, share(game.following_cpu[c.name])) for c in game.copies)
     longest, name = game.watch.longest
     print("turns played: %d, files exchanged: %d, processor time of one core while waiting at real speed: %s "
-          "(at time scale %s: %s; while following the other's turn: %s), longest time a file lay before its reader took it: %.3f s (%s)"
-          % (game.turns, game.watch.exchanged, real, game.args.time_scale, waiting, following, longest, name)
+          "(with the message boards scrolling: %s; at time scale %s: %s; while following the other's turn: %s), "
+          "longest time a file lay before its reader took it: %.3f s (%s)"
+          % (game.turns, game.watch.exchanged, real, ticking, game.args.time_scale, waiting, following, longest, name)
           + (", actions carried out: %s" % ", ".join("%s %d" % kv for kv in game.moves.counts.items())
              if game.moves else ""))
 
