@@ -457,23 +457,25 @@ def play(args):
 
         # Both players leave the program and come back at the game's real speed; resumed on both
         # sides, the same player is to move in the same turn. While he ponders, neither copy
-        # may use more than 1% of a core.
-        step("both quit; restarting at real speed")
-        game.quit()
-        game.launch("1")
-        game.slack *= 3
-        game.connect()
+        # may use more than 1% of a core. Without the restart both resume at once.
+        if args.restart:
+            step("both quit; restarting at real speed")
+            game.quit()
+            game.launch("1")
+            game.slack *= 3
+            game.connect()
         game.start(resume=True)
         resumed = game.mover()
         check(resumed.name == mover.name, "after the resume %s is to move, before the stop %s was" % (resumed.name, mover.name))
-        time.sleep(1.0)
-        game.measure_wait(resumed, args.real_wait_seconds, game.ticking_cpu)
-        game.clear_message_boards()
-        time.sleep(1.0)
-        game.measure_wait(resumed, args.real_wait_seconds, game.real_waiting_cpu)
-        for c in game.copies:
-            check(share(game.real_waiting_cpu[c.name]) <= 1.0,
-                  "%s used %.2f%% of a core while waiting" % (c.name, share(game.real_waiting_cpu[c.name])))
+        if args.restart:
+            time.sleep(1.0)
+            game.measure_wait(resumed, args.real_wait_seconds, game.ticking_cpu)
+            game.clear_message_boards()
+            time.sleep(1.0)
+            game.measure_wait(resumed, args.real_wait_seconds, game.real_waiting_cpu)
+            for c in game.copies:
+                check(share(game.real_waiting_cpu[c.name]) <= 1.0,
+                      "%s used %.2f%% of a core while waiting" % (c.name, share(game.real_waiting_cpu[c.name])))
         game.play_turn(resumed)
         game.stop_with_save(game.other(resumed))
         game.check_no_refusals()
@@ -522,6 +524,8 @@ def main():
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="how long the first player ponders, to measure both copies while they wait")
+    parser.add_argument("--no-restart", dest="restart", action="store_false",
+                        help="resume at once at the same speed, without the restart at real speed and its 1%% check")
     parser.add_argument("--real-wait-seconds", type=float, default=10.0,
                         help="how long the mover ponders after the restart at real speed, for the 1%% check")
     args = parser.parse_args()
