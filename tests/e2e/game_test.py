@@ -449,7 +449,8 @@ def play(args):
             counts = game.moves.counts
             check(counts["camp"] > 0 and counts["move"] > 0,
                   "no vehicle left a camp or moved along the roads: %s" % counts)
-            check(not args.expect_flag or counts["flag"] > 0, "no infantry loaded a flag: %s" % counts)
+            for action in args.expect:
+                check(counts[action] > 0, "no %s carried out, though the seed brings one: %s" % (action, counts))
         game.check_no_refusals()
         game.check_folders_empty()
         saved = game.check_saved_games_mirror()
@@ -514,8 +515,9 @@ def main():
     parser.add_argument("--seed", type=int, default=19, help="TARVELON_SEED of Anna's copy (Bob's: one more)")
     parser.add_argument("--turns", type=int, default=6, help="turns before the stop")
     parser.add_argument("--board-tables", help="the program tarvelon_board_tables: with it the turns play moves and shots")
-    parser.add_argument("--expect-flag", action="store_true",
-                        help="fail when no infantry loaded a flag (for a seed whose rolls bring one there)")
+    parser.add_argument("--expect", action="append", default=[],
+                        choices=["shot", "jeep shot", "mine", "flag", "radio yambo", "choice", "personnel"],
+                        help="fail when no action of this kind was carried out (for a seed whose rolls bring one); repeatable")
     parser.add_argument("--folder-a", help="Anna's shared folder (default: one new folder for both)")
     parser.add_argument("--folder-b", help="Bob's shared folder, kept in step with Anna's by a synchronisation")
     parser.add_argument("--sync", action="store_true",

@@ -35,7 +35,7 @@ class BoardTables:
         self.jumps = {frozenset(pair) for pair in data["jump_links"]}
         self.armies = {int(a): v for a, v in data["armies"].items()}
         self.kinds = data["kinds"]
-        self.reach_cache = {}
+        self.reach_cache, self.path_cache = {}, {}
 
     def square_at(self, x, y):
         """The square whose hit rectangle strictly holds the army-1 point, or None."""
@@ -52,25 +52,33 @@ class BoardTables:
         """The first road of exactly `steps` moves from start to target, links tried in slot
         order, no jump link, no turning straight back, never through the enemy camp: the road the
         game's own check looks at. A list of squares from start to target, or None."""
-        enemy_camp = self.armies[3 - army]["camp"]
-        path = [start]
+        return self.first_paths(army, start, steps).get(target)
 
-        def search(depth):
-            here = path[-1]
-            if depth == steps:
-                return here == target
-            for nxt in self.links.get(here, []):
-                if nxt < 0 or frozenset((here, nxt)) in self.jumps or nxt == enemy_camp:
-                    continue
-                if len(path) >= 2 and nxt == path[-2]:
-                    continue
-                path.append(nxt)
-                if search(depth + 1):
-                    return True
-                path.pop()
-            return False
+    def first_paths(self, army, start, steps):
+        """Target -> the first road of `steps` moves to it (see first_path): the roads walked in
+        the game's order once, the first one that ends on a square kept for it."""
+        key = (army, start, steps)
+        if key not in self.path_cache:
+            enemy_camp = self.armies[3 - army]["camp"]
+            found, path = {}, [start]
 
-        return list(path) if search(0) else None
+            def walk(depth):
+                here = path[-1]
+                if depth == steps:
+                    found.setdefault(here, list(path))
+                    return
+                for nxt in self.links.get(here, []):
+                    if nxt < 0 or frozenset((here, nxt)) in self.jumps or nxt == enemy_camp:
+                        continue
+                    if len(path) >= 2 and nxt == path[-2]:
+                        continue
+                    path.append(nxt)
+                    walk(depth + 1)
+                    path.pop()
+
+            walk(0)
+            self.path_cache[key] = found
+        return self.path_cache[key]
 
     def jump_target(self, s):
         """The far end of the jump link of road square s, which a vehicle reaches with any
@@ -160,6 +168,11 @@ class Scene:
         return {v: s for (a, v), s in self.positions.items() if a != self.army and s is not None}
 
 
+def companies(kind):
+    """The companies a vehicle of this kind takes out of the camp: its strength in a shot."""
+    return {"tank": 4, "kanon": 3, "infanterie": 2}.get(kind, 1)
+
+
 def xdotool_click(copy, x, y, double=False):
     # No --sync: it waits for the pointer to move, and a second click on the same spot would
     # wait in vain.
@@ -186,6 +199,8 @@ TURN_BOXES = {
 RADIO_YAMBO_CHOICES = {4, 6, 12, 18}
 SPIONAGE_CARD = 19
 CARD_TAKEN = re.compile(r"^taking compas card number (\d+) at ")
+THIRD_CARD = "3rd personnel card, this or another card must be returned"
+CARD_RETURNED = "returning compas card number "
 
 
 def answer_boxes(copy, answers):
@@ -210,6 +225,10 @@ def answer_boxes(copy, answers):
             if knop is not None:
                 knop.queryAction().doAction(0)
                 pressed.append(window.name)
+                # The press is an animated click: the button comes up, and the box closes, 100 ms
+                # later, and a press before then starts the 100 ms again. A box pressed on every
+                # look stays open.
+                time.sleep(0.3)
                 break
     return pressed
 
@@ -271,13 +290,13 @@ class MovePlayer:
                 self.spionage = [len(self.boxes), False] if card == SPIONAGE_CARD else None
                 if card in RADIO_YAMBO_CHOICES:
                     self.choice = (card, set(), log_count(other, "executing specific radio yambo procedure"))
-            elif self.third_card:
-                self.third_card = False
             else:
                 self.counts["personnel"] += 1
         self.cards_followed[mover.name] = len(taken)
-        if lines and lines[-1].startswith("3rd personnel card, this or another card must be returned"):
-            self.third_card = True
+        # A third Personnel card waits until one card goes back; the polls keep logging
+        # meanwhile, so the lines are counted, not looked for at the end of the log.
+        thirds = sum(1 for line in lines if line.startswith(THIRD_CARD))
+        self.third_card = thirds > sum(1 for line in lines if line.startswith(CARD_RETURNED))
         if self.closing:
             if showing(mover, "RadioYambo"):
                 mover.raise_windows()
@@ -352,30 +371,36 @@ class MovePlayer:
 
     def play(self, copy, d1, d2):
         """Both dice, one at a time, each for the best action that the game accepts; but first
-        the die (or both) that brings an infantry without a flag exactly onto, or off, its
-        army's reserve square, where it loads one."""
+        a shot at an enemy vehicle in reach of a die (or both), then the die (or both) that
+        brings an infantry without a flag exactly onto, or off, its army's reserve square, where
+        it loads one."""
         army = self.army_of(copy)
         left = [("Dice_1", d1), ("Dice_2", d2)]
         # A six goes first: it may take a vehicle out of the camp.
         left.sort(key=lambda die: die[1] != 6)
         done, used = 0, None
-        for die, value in [("Dice_1", d1), ("Dice_2", d2), ("Dices", d1 + d2)]:
-            flag_runs = self.flag_runs(Scene(self.tables, copy, army), army, value)
-            if not flag_runs:
-                continue
-            used = self.one_action(copy, army, die, value, None, only=flag_runs)
-            if used is None:
-                continue
-            if die == "Dices":
-                return 1
-            done = 1
-            left = [d for d in left if d[0] != die]
-            break
+        scene = Scene(self.tables, copy, army)
+        for pick in (self.shots, self.flag_runs):
+            for die, value in [("Dice_1", d1), ("Dice_2", d2), ("Dices", d1 + d2)]:
+                # A refused choice is undone: the board stays as read until one is carried out.
+                chosen = pick(scene, army, value)
+                if not chosen:
+                    continue
+                used = self.one_action(copy, army, die, value, None, only=chosen)
+                if used is None:
+                    continue
+                if die == "Dices":
+                    return 1
+                done = 1
+                left = [d for d in left if d[0] != die]
+                break
+            if done:
+                break
         else:
-            # No exact road: without a six (which may take a vehicle out of the camp) both dice
-            # bring the infantry nearer, to where the most rolls reach the reserve.
+            # No shot and no exact road: without a six (which may take a vehicle out of the
+            # camp) both dice bring the infantry nearer, to where the most rolls reach the reserve.
             if 6 not in (d1, d2):
-                runners = self.flag_runs(Scene(self.tables, copy, army), army, d1 + d2, loading=False)
+                runners = self.flag_runs(scene, army, d1 + d2, loading=False)
                 if runners and self.one_action(copy, army, "Dices", d1 + d2, None, only=runners[:2]) is not None:
                     return 1
         for die, value in left:
@@ -385,6 +410,11 @@ class MovePlayer:
                 break
             done += 1
         return done
+
+    def shots(self, scene, army, value):
+        """The shots of `value` at enemy vehicles, as (own vehicle, target) pairs."""
+        return [(v, target) for v, target, what in self.candidates(scene, army, value, None)
+                if what in ("shot", "jeep shot")]
 
     def flag_runs(self, scene, army, value, loading=True):
         """The moves of `value` of an own infantry without a flag, best first: with `loading`
@@ -417,7 +447,8 @@ class MovePlayer:
             if v == resting or not (1 <= s <= 112 or s == mine["hq"]):
                 continue
             kind = t.kinds[v]
-            for target in range(1, 113):
+            reachable = set(t.first_paths(army, s, value)) | {t.jump_target(s)}
+            for target in sorted(reachable & set(range(1, 113))):
                 if target == t.armies[3 - army]["reserve"]:
                     continue
                 path = t.first_path(army, s, target, value)
@@ -433,8 +464,9 @@ class MovePlayer:
                     continue
                 if target in enemy_squares:
                     victim = next(ev for ev, es in enemy.items() if es == target)
-                    # A jeep cannot shoot; the enemy's jeep first asks for its safe-conduct.
-                    if kind != "jeep":
+                    # A jeep cannot shoot, nor a vehicle at a stronger one (by the companies it
+                    # left the camp with); the enemy's jeep first asks for its safe-conduct.
+                    if kind != "jeep" and (victim == 10 or companies(kind) >= companies(t.kinds[victim])):
                         found.append((-300, v, ("vehicle", victim), "jeep shot" if victim == 10 else "shot"))
                     continue
                 if target in occupied or target in scene.mine_squares:
@@ -489,7 +521,7 @@ class MovePlayer:
             if what == "camp":
                 # Single clicks, slower than a double-click: the companies (and the commando's mine).
                 kind = self.tables.kinds[veh]
-                for _ in range({"tank": 4, "kanon": 3, "infanterie": 2}.get(kind, 1)):
+                for _ in range(companies(kind)):
                     xdotool_click(copy, vx, vy)
                     time.sleep(0.8)
             self.report("vehicle %d taken" % veh)
