@@ -25,7 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from game_test import Game, sensitive, step  # noqa: E402
 from harness import E2EFailure, check, wait_for  # noqa: E402
-from moves import answer_boxes, showing, xdotool_click  # noqa: E402
+from moves import answer_boxes, showing  # noqa: E402
 
 JEEP = 10
 PLAYED = {22, 24, 25}
@@ -91,23 +91,16 @@ def until(copy, action, done, what, tries=10):
     raise E2EFailure("%s: no %s after %d tries" % (copy.name, what, tries))
 
 
-def click_centre(copy, name, double=False):
-    """A click without waiting for the pointer to move: the harness's click waits in vain
-    when the pointer is on the spot already, as it is for a second try."""
-    x, y, w, h = copy.extents(name)
-    xdotool_click(copy, x + w // 2, y + h // 2, double)
-
-
 def click_board(copy):
     if showing(copy, "msgBoard"):
-        click_centre(copy, "msgBoard")
+        copy.click("msgBoard")
 
 
 def open_card(copy):
     """The hand's first card in the card box, and its "Gebruik"."""
     wait_for(lambda: sensitive(copy, "KK1"), 30, "%s's first card" % copy.name)
     copy.raise_windows()
-    click_centre(copy, "KK1")
+    copy.click("KK1")
     wait_for(lambda: showing(copy, "Personnel") and sensitive(copy, "Gebruik"), 10,
              "%s's card box with its Gebruik" % copy.name)
     copy.press("Gebruik")
@@ -182,7 +175,7 @@ def play(args):
         def pick_jeep():
             click_board(bob)
             time.sleep(0.5)
-            click_centre(bob, jeep, double=True)
+            bob.click(jeep, double=True)
 
         until(bob, pick_jeep, lambda: answer_boxes(bob, {SAFE_CONDUCT_NOTICE: ("OK",)}),
               "notice that Anna's jeep may have a safe-conduct")

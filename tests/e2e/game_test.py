@@ -39,7 +39,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
-from moves import BoardTables, MovePlayer, log_count, showing, xdotool_click  # noqa: E402,F401
+from moves import BoardTables, MovePlayer, log_count, showing  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -378,8 +378,7 @@ class Game:
         for copy in self.copies:
             if showing(copy, "msgBoard"):
                 copy.raise_windows()
-                x, y, w, h = copy.extents("msgBoard")
-                xdotool_click(copy, x + w // 2, y + h // 2)
+                copy.click("msgBoard")
         for copy in self.copies:
             wait_for(lambda: not showing(copy, "msgBoard"), 10, "%s's message board to go" % copy.name)
 

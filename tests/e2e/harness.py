@@ -246,9 +246,13 @@ class Copy:
 
     def click(self, name, double=False):
         x, y, w, h = self.extents(name)
-        args = ["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),
-                "click", "--repeat", "2" if double else "1", "--delay", "80", "1"]
-        subprocess.check_call(args, env=self.env_.env)
+        self.click_at(x + w // 2, y + h // 2, double)
+
+    def click_at(self, x, y, double=False):
+        # No --sync: it waits for the pointer to move, and a click on the spot where the pointer
+        # already stands would wait in vain.
+        subprocess.check_call(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "--repeat",
+                               "2" if double else "1", "--delay", "80", "1"], env=self.env_.env)
 
 
 def select_first_player(copy):

@@ -173,13 +173,6 @@ def companies(kind):
     return {"tank": 4, "kanon": 3, "infanterie": 2}.get(kind, 1)
 
 
-def xdotool_click(copy, x, y, double=False):
-    # No --sync: it waits for the pointer to move, and a second click on the same spot would
-    # wait in vain.
-    subprocess.check_call(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "--repeat",
-                           "2" if double else "1", "--delay", "80", "1"], env=copy.env_.env)
-
-
 def showing(copy, name):
     try:
         return copy.find(name, timeout=0.5).getState().contains(pyatspi.STATE_SHOWING)
@@ -342,7 +335,7 @@ class MovePlayer:
         tried.add(options[0])
         self.report("%s picks vehicle %s for card %d" % (mover.name, options[0], card))
         mover.raise_windows()
-        xdotool_click(mover, *scene.vehicles[options[0]], double=True)
+        mover.click_at(*scene.vehicles[options[0]], double=True)
         time.sleep(1.0)
 
     def report(self, text):
@@ -507,7 +500,7 @@ class MovePlayer:
             copy.click(die, double=True)
             time.sleep(0.3)
             vx, vy = scene.vehicles[(army, veh)]
-            xdotool_click(copy, vx, vy, double=True)
+            copy.click_at(vx, vy, double=True)
             # A vehicle the game takes is marked by the red frame; otherwise the die goes back.
             try:
                 wait_for(lambda: showing(copy, "Kader"), 1.5, "the frame round the vehicle chosen", interval=0.1)
@@ -522,14 +515,14 @@ class MovePlayer:
                 # Single clicks, slower than a double-click: the companies (and the commando's mine).
                 kind = self.tables.kinds[veh]
                 for _ in range(companies(kind)):
-                    xdotool_click(copy, vx, vy)
+                    copy.click_at(vx, vy)
                     time.sleep(0.8)
             self.report("vehicle %d taken" % veh)
             if target[0] == "vehicle":
                 ex, ey = scene.vehicles[(3 - army, target[1])]
-                xdotool_click(copy, ex, ey, double=True)
+                copy.click_at(ex, ey, double=True)
             else:
-                xdotool_click(copy, *scene.screen_point(target[1]), double=True)
+                copy.click_at(*scene.screen_point(target[1]), double=True)
             answered = []
 
             def carried_out():
@@ -543,7 +536,7 @@ class MovePlayer:
             except E2EFailure:
                 # Refused: the same vehicle double-clicked again undoes the choice.
                 self.counts["refused"] += 1
-                xdotool_click(copy, vx, vy, double=True)
+                copy.click_at(vx, vy, double=True)
                 time.sleep(0.7)
                 continue
             self.report("carried out")
