@@ -368,34 +368,21 @@ class MovePlayer:
         brings an infantry without a flag exactly onto, or off, its army's reserve square, where
         it loads one."""
         army = self.army_of(copy)
-        left = [("Dice_1", d1), ("Dice_2", d2)]
-        # A six goes first: it may take a vehicle out of the camp.
-        left.sort(key=lambda die: die[1] != 6)
-        done, used = 0, None
+        # A refused choice is undone: the board stays as read until an action is carried out.
         scene = Scene(self.tables, copy, army)
-        for pick in (self.shots, self.flag_runs):
-            for die, value in [("Dice_1", d1), ("Dice_2", d2), ("Dices", d1 + d2)]:
-                # A refused choice is undone: the board stays as read until one is carried out.
-                chosen = pick(scene, army, value)
-                if not chosen:
-                    continue
-                used = self.one_action(copy, army, die, value, None, only=chosen)
-                if used is None:
-                    continue
-                if die == "Dices":
-                    return 1
-                done = 1
-                left = [d for d in left if d[0] != die]
-                break
-            if done:
-                break
-        else:
+        first = self.first_action(copy, army, scene, d1, d2)
+        if first is None and 6 not in (d1, d2):
             # No shot and no exact road: without a six (which may take a vehicle out of the
             # camp) both dice bring the infantry nearer, to where the most rolls reach the reserve.
-            if 6 not in (d1, d2):
-                runners = self.flag_runs(scene, army, d1 + d2, loading=False)
-                if runners and self.one_action(copy, army, "Dices", d1 + d2, None, only=runners[:2]) is not None:
-                    return 1
+            runners = self.flag_runs(scene, army, d1 + d2, loading=False)
+            if runners and self.one_action(copy, army, "Dices", d1 + d2, None, only=runners[:2]) is not None:
+                return 1
+        if first is not None and first[0] == "Dices":
+            return 1
+        done, used = (1, first[1]) if first else (0, None)
+        # A six goes first: it may take a vehicle out of the camp.
+        left = sorted((die for die in (("Dice_1", d1), ("Dice_2", d2)) if not first or die[0] != first[0]),
+                      key=lambda die: die[1] != 6)
         for die, value in left:
             # The vehicle of the first action sits out the second.
             used = self.one_action(copy, army, die, value, used)
@@ -403,6 +390,16 @@ class MovePlayer:
                 break
             done += 1
         return done
+
+    def first_action(self, copy, army, scene, d1, d2):
+        """A shot, else a road to a flag, with one die or both: (the die, the vehicle), or None."""
+        for pick in (self.shots, self.flag_runs):
+            for die, value in (("Dice_1", d1), ("Dice_2", d2), ("Dices", d1 + d2)):
+                chosen = pick(scene, army, value)
+                used = self.one_action(copy, army, die, value, None, only=chosen) if chosen else None
+                if used is not None:
+                    return die, used
+        return None
 
     def shots(self, scene, army, value):
         """The shots of `value` at enemy vehicles, as (own vehicle, target) pairs."""
