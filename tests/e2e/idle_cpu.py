@@ -1,7 +1,9 @@
-"""Benchmark: the processor time an idle copy uses, as a share of one core.
+"""Benchmark: the processor time and the wake-ups of an idle copy.
 
 Starts the real program under Xvfb, waits until start-up is over, then measures the copy's own
-user and system time over 30 seconds. Run: /usr/bin/python3 tests/e2e/idle_cpu.py --tarvelon build/run/tarvelon
+user and system time over 30 seconds, as a share of one core, and how often its window thread
+and all its threads together were woken (voluntary context switches) per second.
+Run: /usr/bin/python3 tests/e2e/idle_cpu.py --tarvelon build/run/tarvelon [--presence | --name-prompt]
 """
 
 import argparse
@@ -11,13 +13,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import Copy, Environment, write_settings  # noqa: E402
+from moves import showing  # noqa: E402
+import process_figures  # noqa: E402
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    ticks = int(fields[11]) + int(fields[12])  # utime + stime
-    return ticks / os.sysconf("SC_CLK_TCK")
+def measure(copy, seconds, what):
+    print("%s: %s" % (what, process_figures.measure(copy.pid, seconds).text()), flush=True)
 
 
 def main():
@@ -26,29 +27,42 @@ def main():
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--presence", action="store_true",
                         help="with a shared folder and its player, and Aanwezig ticked, so the polls do their work")
+    parser.add_argument("--name-prompt", action="store_true",
+                        help="a first start without a name: the copy waits for the player's name, first with the "
+                             "prompt scrolling on the message board, then with the board clicked away")
     args = parser.parse_args()
     env = Environment(1920, 1080)
     try:
         home = env.new_home("idle")
-        settings = {"LocalUser": "idle"}
+        settings = {} if args.name_prompt else {"LocalUser": "idle"}
         if args.presence:
             shared = os.path.join(env.tmp, "gedeeld")
             os.makedirs(shared)
             settings.update({"ExtUsersCount": "1", "Folder01": shared, "External_User01": "ander"})
         write_settings(home, settings)
         copy = Copy(env, args.tarvelon, home, time_scale="1")
+        if args.name_prompt:
+            copy.wait_for_log("asking for name local player at ", timeout=120)
+            time.sleep(2)
+            measure(copy, args.seconds, "name prompt, board scrolling")
+            copy.raise_windows()
+            copy.click("msgBoard")
+            time.sleep(2)
+            if showing(copy, "msgBoard"):
+                print("the message board did not go away", file=sys.stderr)
+                return 1
+            measure(copy, args.seconds, "name prompt, board hidden")
+            return 0
         copy.wait_for_log("End of Form Load at ", timeout=120)
         if args.presence:
             copy.press("Aanwezig")
             copy.wait_for_log(" - writing local player ID file for ander at ")
         time.sleep(2)
-        before, started = cpu_seconds(copy.pid), time.monotonic()
-        time.sleep(args.seconds)
-        used, wall = cpu_seconds(copy.pid) - before, time.monotonic() - started
-        print("idle copy: %.3f s of processor time in %.1f s = %.2f%% of one core" % (used, wall, 100 * used / wall))
+        measure(copy, args.seconds, "idle copy" + (" with Aanwezig ticked" if args.presence else ""))
     finally:
         env.close()
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

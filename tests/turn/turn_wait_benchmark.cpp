@@ -1,9 +1,14 @@
-// Benchmark, not a test: the processor time a copy uses while its turn waits for a click and
-// while it waits for the opponent to delete its file, as a share of one core.
-// Run: build/tests/turn/turn_wait_benchmark [seconds]   (offscreen, time scale 1)
+// Benchmark, not a test: the processor time and the wake-ups of a copy while its turn waits for
+// a click, while it waits for the opponent to delete its file and while it follows the
+// opponent's turn before his first file, each with the message board hidden and, where a
+// player sees it, with the board scrolling. Processor time as a share of one core; wake-ups
+// of the window's thread per second.
+// Run: build/tests/turn/turn_wait_benchmark [seconds per figure]   (offscreen, time scale 1)
 #include "app/hoofdvenster.h"
 #include "base/global.h"
+#include "base/message_board.h"
 #include "messages/message_file.h"
+#include "platform/wait.h"
 #include "tests/support/process_cpu.h"
 
 #include <QApplication>
@@ -13,13 +18,58 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-void report(const char* what, double cpuMs, qint64 wallMs)
+// Measures from start() to report().
+class Meter {
+public:
+    void start()
+    {
+        wall_.start();
+        cpu_ = processCpuMs();
+        wakeUps_ = threadWakeUps();
+    }
+
+    void report(const char* what) const
+    {
+        const double cpuMs = processCpuMs() - cpu_;
+        const long wakeUps = threadWakeUps() - wakeUps_;
+        const double wallMs = static_cast<double>(wall_.elapsed());
+        std::printf("%-64s %6.1f ms of processor time in %6.0f ms = %5.2f%% of one core, %5.1f wake-ups/s\n", what,
+                    cpuMs, wallMs, 100.0 * cpuMs / wallMs, 1000.0 * static_cast<double>(wakeUps) / wallMs);
+        std::fflush(stdout);
+    }
+
+private:
+    QElapsedTimer wall_;
+    double cpu_ = 0;
+    long wakeUps_ = 0;
+};
+
+// Runs `wait` and, meanwhile, measures it first with the board hidden (the player clicked it
+// away), then with a text scrolling on it, `seconds` each, from one second after each change;
+// `end` ends the wait.
+void measureWithAndWithoutBoard(const char* what, int seconds, const std::function<void()>& wait,
+                                const std::function<void()>& end)
 {
-    std::printf("%s: %.1f ms of processor time in %lld ms = %.2f%% of one core\n", what, cpuMs,
-                static_cast<long long>(wallMs), 100.0 * cpuMs / double(wallMs));
+    Meter meter;
+    const int ms = seconds * 1000;
+    const QString name = QString::fromUtf8(what);
+    QTimer::singleShot(500, Qt::PreciseTimer, [] { msgBoard_Click(); });
+    QTimer::singleShot(1500, Qt::PreciseTimer, [&meter] { meter.start(); });
+    QTimer::singleShot(1500 + ms, Qt::PreciseTimer, [&meter, name] {
+        meter.report(qPrintable(name + QStringLiteral(", board hidden")));
+        global().BoardMessage = Format_Board_Message(QStringLiteral("een tekst op het bord, zoals het spel er toont"));
+    });
+    QTimer::singleShot(2500 + ms, Qt::PreciseTimer, [&meter] { meter.start(); });
+    QTimer::singleShot(2500 + 2 * ms, Qt::PreciseTimer, [&meter, name, end] {
+        meter.report(qPrintable(name + QStringLiteral(", board scrolling")));
+        end();
+    });
+    wait();
+    global().BoardMessage.clear();
 }
 
 } // namespace
@@ -38,25 +88,15 @@ int main(int argc, char** argv)
 
     Hoofdvenster window;
     window.show();
-    if (!qEnvironmentVariableIsSet("NO_SCROLL"))
-        window.ui.Scroll_Timer->start();  // the message board scrolls meanwhile, as in the game
+    window.ui.Scroll_Timer->start();  // as start-up switches the message board on
     window.spel.beurt.Beurt = 1;
     window.spel.beurt.beurtStart();
-    window.guards.SpelActief = true;
 
-    // The turn in state 0, waiting for "Gooien" or "Einde Beurt"; measured from one second in,
-    // once the panel is set up and drawn.
-    QElapsedTimer wall;
-    double before = 0;
-    QTimer::singleShot(1000, [&] {
-        wall.start();
-        before = processCpuMs();
-    });
-    QTimer::singleShot((seconds + 1) * 1000, [&] {
-        report("turn waiting for a click", processCpuMs() - before, wall.elapsed());
-        window.guards.SpelActief = false;
-    });
-    window.localTurn.Eigen_Beurt();
+    // The turn in state 0, waiting for "Gooien" or "Einde Beurt".
+    window.guards.SpelActief = true;
+    measureWithAndWithoutBoard("turn waiting for a click", seconds, [&] { window.localTurn.Eigen_Beurt(); },
+                               [&] { window.guards.SpelActief = false; });
+    platform::Wait(1000);
 
     // The dice file lying in the folder until the opponent deletes it.
     const QString pending = QDir(shared.path()).filePath(QStringLiteral("anna.wrp"));
@@ -65,10 +105,15 @@ int main(int argc, char** argv)
     f.write("[GENERAL]\r\nD1=1\r\nD2=2\r\n");
     f.close();
     window.guards.PendingFile = pending;
-    QTimer::singleShot(seconds * 1000, [&] { QFile::remove(pending); });
-    wall.restart();
-    before = processCpuMs();
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [&] { QFile::remove(pending); });
+    Meter meter;
+    meter.start();
     message_file::Wacht_Op_Tegenspeler(window.guards);
-    report("waiting for the opponent to delete the dice file", processCpuMs() - before, wall.elapsed());
+    meter.report("waiting for the opponent to delete the dice file, board hidden");
+
+    // The opponent's turn before his first file: a look into the folder every pass.
+    window.guards.SpelActief = true;
+    measureWithAndWithoutBoard("following the opponent's turn", seconds, [&] { window.opponentTurn.Beurt_Tegenspeler(); },
+                               [&] { window.guards.SpelActief = false; });
     return 0;
 }

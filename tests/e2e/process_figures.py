@@ -1,0 +1,56 @@
+"""What a running copy costs: its processor time and how often its threads were woken.
+
+Both are read per thread from /proc (nanoseconds of processor time from schedstat, voluntary
+context switches from status), and a figure over a stretch of time counts only the threads that
+lived through all of it, so a helper thread of Qt that ends meanwhile takes nothing away."""
+
+import glob
+import os
+import time
+
+
+class Sample:
+    """Per thread of `pid`: processor nanoseconds and voluntary context switches."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.when = time.monotonic()
+        self.threads = {}
+        for task in glob.glob("/proc/%d/task/*" % pid):
+            try:
+                with open(os.path.join(task, "schedstat")) as f:
+                    ns = int(f.read().split()[0])
+                with open(os.path.join(task, "status")) as f:
+                    switches = next(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
+            except (OSError, StopIteration, ValueError, IndexError):  # a thread that ended meanwhile
+                continue
+            self.threads[int(os.path.basename(task))] = (ns, switches)
+
+
+class Figures:
+    """The cost of `pid` from `before` to `after`: processor seconds, wall seconds, and the
+    wake-ups of the window thread (the process's first) and of all threads."""
+
+    def __init__(self, before, after):
+        both = before.threads.keys() & after.threads.keys()
+        self.cpu = sum(after.threads[t][0] - before.threads[t][0] for t in both) / 1e9
+        self.wall = after.when - before.when
+        main = before.pid
+        self.main_wakes = after.threads[main][1] - before.threads[main][1] if main in both else 0
+        self.all_wakes = sum(after.threads[t][1] - before.threads[t][1] for t in both)
+
+    def share(self):
+        """Processor time as a percentage of one core."""
+        return 100 * self.cpu / self.wall if self.wall else 0.0
+
+    def text(self):
+        return ("%.3f s of processor time in %.1f s = %.3f%% of one core; wake-ups %.1f/s (window thread), "
+                "%.1f/s (all threads)" % (self.cpu, self.wall, self.share(), self.main_wakes / self.wall,
+                                          self.all_wakes / self.wall))
+
+
+def measure(pid, seconds):
+    """Figures of `pid` over the next `seconds`."""
+    before = Sample(pid)
+    time.sleep(seconds)
+    return Figures(before, Sample(pid))
