@@ -117,10 +117,10 @@ void PlayerLink::Action_Timer_Timer()
     if (polling_)
         return;
     polling_ = true;
-    Tick = static_cast<qint16>((Tick + 1) % 10);
-    if (Tick == 4)
+    Tick = static_cast<qint16>((Tick + 1) % 2);
+    if (Tick == 1)
         invitations.Poll_Invitations();
-    else if (Tick == 9)
+    else
         presence.Poll_Presence();
     polling_ = false;
 }

@@ -30,9 +30,10 @@ public:
     // once the local player has a name.
     void Init_ExternUsers();
 
-    // The poll timer's tick, every 50 ms once start-up has switched it on: the invitation poll
-    // at the fifth tick of ten, the presence poll at the tenth, each every 500 ms. A tick that
-    // comes while a poll still runs (inside its dialog or its pause) is let go.
+    // The poll timer's tick, every 250 ms once start-up has switched it on: the invitation poll
+    // and the presence poll in turn, each every 500 ms (the invitations first, 250 ms after the
+    // start). A tick that comes while a poll still runs (inside its dialog or its pause) is let
+    // go; the timer wakes the program for nothing else.
     void Action_Timer_Timer();
 
     // Asks the network adapters for the machine's identity on a first start; tests replace it.

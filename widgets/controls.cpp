@@ -156,6 +156,6 @@ void createControls(QWidget* w, Controls& c)
     c.cmd_Info = button(c.Personnel, QStringLiteral("Meer Info..."), "cmd_Info");
 
     c.VehDblClickTimer = timer(w, "VehDblClickTimer", 600); // set from the system at start-up
-    c.Action_Timer = timer(w, "Action_Timer", 50);
+    c.Action_Timer = timer(w, "Action_Timer", 250);
     c.Scroll_Timer = timer(w, "Scroll_Timer", 40);
 }

@@ -1,8 +1,10 @@
 #include "link_fixture.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <cctype>
 
 namespace {
@@ -42,6 +44,27 @@ TEST_F(Presence, OwnFileFollowsAanwezigAndTheConnection)
     EXPECT_FALSE(has(1, "Bob.xid"));
     EXPECT_TRUE(logTexts().contains("switch on-line status off at "));
     EXPECT_TRUE(logTexts().contains("timer 1 event 1d - action counter = 5 - removing local player ID file for Anna at "));
+}
+
+// The poll timer ticks every 250 ms and runs the invitation poll and the presence poll in turn,
+// each every 500 ms, the invitations first.
+TEST_F(Presence, ThePollTimerRunsTheInvitationAndPresencePollsInTurn)
+{
+    EXPECT_EQ(ui().Action_Timer->interval(), platform::scaledInterval(250));
+    select(1);
+    global().Active[1] = true;
+    ui().ShareStatus->setChecked(true);
+    // The invitation poll lets the player invite the present player; the presence poll counts.
+    struct Tick {
+        bool invited;
+        int presencePolls;
+    };
+    for (const Tick expected : {Tick{true, 0}, Tick{false, 1}, Tick{true, 1}, Tick{false, 2}}) {
+        ui().cmdRequestToPlay->setEnabled(false);
+        window->players.Action_Timer_Timer();
+        EXPECT_EQ(ui().cmdRequestToPlay->isEnabled(), expected.invited);
+        EXPECT_EQ(window->players.presence.actionCounter(), expected.presencePolls);
+    }
 }
 
 TEST_F(Presence, PollsPauseWhileBusyOrWithoutPlayers)
