@@ -54,10 +54,29 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     connect(ui.Cmd_HowTo, &QPushButton::clicked, this, [this] { Cmd_HowTo_Click(sound, this); });
     setUpMessageBoard(*ui.msgBoard);
     connect(ui.msgBoard, &ClickLabel::clicked, this, [] { msgBoard_Click(); });
-    connect(ui.Scroll_Timer, &QTimer::timeout, this, [this] { Timer_Scroll(*ui.msgBoard, sound); });
+    // The board's timer rests while the board is hidden.
+    connect(ui.Scroll_Timer, &QTimer::timeout, this, [this] {
+        if (!Timer_Scroll(*ui.msgBoard, sound))
+            ui.Scroll_Timer->stop();
+    });
 }
 
-Hoofdvenster::~Hoofdvenster() = default;
+Hoofdvenster::~Hoofdvenster()
+{
+    if (boardRuns_)
+        onBoardText({});
+}
+
+void Hoofdvenster::startMessageBoard()
+{
+    boardRuns_ = true;
+    // A stored text starts the resting timer; a running one keeps its pace.
+    onBoardText([this] {
+        if (!ui.Scroll_Timer->isActive())
+            ui.Scroll_Timer->start();
+    });
+    ui.Scroll_Timer->start();
+}
 
 void Hoofdvenster::Form_Load()
 {
@@ -142,7 +161,7 @@ void Hoofdvenster::Form_Load()
     show();
     repaint();
     Logboek(QStringLiteral("Enabling scroll timer at "));
-    ui.Scroll_Timer->start();
+    startMessageBoard();
 
     // The players.
     Logboek(QStringLiteral("Initiating players at "));
@@ -155,7 +174,6 @@ void Hoofdvenster::Form_Load()
     Build_Dice_Table();
     guards.SpeelveldBezig = false;
 
-    // 23.
     Logboek(QStringLiteral("End of Form Load at "));
     LogboekSeparator(53);
 }

@@ -40,6 +40,10 @@ public:
     // brings the window into its idle state.
     void cmdStop_Click();
 
+    // Switches the message board on: from now on it scrolls whenever a text is stored, and its
+    // timer rests while the board is hidden.
+    void startMessageBoard();
+
     // True when the screen cannot hold the game window.
     bool screenTooSmall() const;
 
@@ -93,4 +97,5 @@ private:
     const QScreen* currentScreen() const;
 
     std::unique_ptr<platform::SingleInstance> instance_;
+    bool boardRuns_ = false;
 };

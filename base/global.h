@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/message_board.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,7 +16,7 @@ struct Global {
     QString DataFolder;     // LocalAppData + ProgName + "/": the log and the saved games
     std::array<QString, 2> ArmyFolder; // picture folder per view army - 1: groen_leger/, bruin_leger/
     QString LogFile;
-    QString BoardMessage;   // the text on the scrolling message board; empty = board hidden
+    BoardText BoardMessage; // the text on the scrolling message board; empty = board hidden
     std::array<qint16, 24000> DiceTable{}; // the shuffled die faces
 
     // The players.

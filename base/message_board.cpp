@@ -20,6 +20,34 @@ QString Format_Board_Message(const QString& Text)
     return board;
 }
 
+namespace {
+
+std::function<void()>& boardTextHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+BoardText& BoardText::operator=(const QString& text)
+{
+    text_ = text;
+    if (!text_.isEmpty() && boardTextHook())
+        boardTextHook()();
+    return *this;
+}
+
+void BoardText::scroll()
+{
+    text_ = scrolledBoardMessage(text_);
+}
+
+void onBoardText(std::function<void()> started)
+{
+    boardTextHook() = std::move(started);
+}
+
 QString scrolledBoardMessage(const QString& boardMessage)
 {
     if (boardMessage.isEmpty())

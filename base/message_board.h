@@ -1,11 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The message board: the game's one status line. A text is stored in global().BoardMessage in
 // its board form and scrolls from right to left until it is replaced or cleared; the empty text
 // hides the board. A click on the board clears the text, and the cards use that click as the
 // player's "continue".
+
+// The text on the board (global().BoardMessage). The board's timer rests while the board is
+// hidden: storing a text calls the hook given to onBoardText, which starts it again.
+class BoardText {
+public:
+    // Stores `text`; a text that is not empty calls the hook.
+    BoardText& operator=(const QString& text);
+    // Empties the text; the board's next tick hides the board.
+    void clear() { text_.clear(); }
+    // The board's tick: the text moves on by one character (scrolledBoardMessage).
+    void scroll();
+
+    bool isEmpty() const { return text_.isEmpty(); }
+    const QString& text() const { return text_; }
+    operator const QString&() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// `started` is called whenever a text is stored on the board; none (the default) until the
+// window's board runs.
+void onBoardText(std::function<void()> started);
 
 // The board form of a message: upper case, every character followed by a blank (a blank thus
 // becomes three), between a run of ten stars before and ten after, all on one line.

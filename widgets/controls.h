@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/message_board_view.h"
+
 #include <array>
 #include <type_traits>
 
@@ -12,7 +14,6 @@ class QPushButton;
 class QTimer;
 class QString;
 class QWidget;
-class ClickLabel;
 class Picture;
 
 // Every control of the main window, by its layout name. Picture boxes are plain frames that
@@ -76,7 +77,7 @@ struct Controls {
     std::array<Picture*, 5> Mijn_1{};
     std::array<Picture*, 11> Voertuig_2{};
     std::array<Picture*, 11> Voertuig_1{};
-    ClickLabel* msgBoard = nullptr;
+    MessageBoardLabel* msgBoard = nullptr;
     QFrame* Kader = nullptr;
     QFrame* Kader2 = nullptr;
     Picture* Speelveld = nullptr;

@@ -49,6 +49,14 @@ bool reordersText(QChar c)
     }
 }
 
+// True when `line` is `text` moved on by `shift` code units.
+bool isMovedOn(const QString& text, qsizetype shift, const QString& line)
+{
+    const QStringView head = QStringView(text).mid(shift);
+    return line.size() == text.size() && QStringView(line).left(head.size()) == head
+           && QStringView(line).mid(head.size()) == QStringView(text).left(shift);
+}
+
 } // namespace
 
 MessageBoardLabel::MessageBoardLabel(QWidget* parent)
@@ -57,35 +65,73 @@ MessageBoardLabel::MessageBoardLabel(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void MessageBoardLabel::showLine(const QString& line)
+{
+    const QString message = text();
+    const qsizetype length = message.size();
+    if (boardForm() && length > 0 && message == movedText_) {
+        // Usually the same line as before, or one character on (two for a pair of surrogates).
+        for (const qsizetype step : {0, 1, 2}) {
+            const qsizetype shift = (shift_ + step) % length;
+            if (isMovedOn(message, shift, line)) {
+                if (shift != shift_) {
+                    shift_ = shift;
+                    update();
+                }
+                return;
+            }
+        }
+    }
+    movedText_ = line;
+    shift_ = 0;
+    setText(line);
+    update(); // also when the text was the same, moved on
+}
+
+QString MessageBoardLabel::shownLine() const
+{
+    const qsizetype shift = this->shift();
+    return text().mid(shift) + text().left(shift);
+}
+
+bool MessageBoardLabel::boardForm() const
+{
+    return textFormat() == Qt::PlainText && !wordWrap() && margin() == 0 && indent() <= 0 && frameShape() == QFrame::NoFrame
+           && buddy() == nullptr && pixmap().isNull();
+}
+
+qsizetype MessageBoardLabel::shift() const
+{
+    return text() == movedText_ ? shift_ : 0;
+}
+
 void MessageBoardLabel::paintEvent(QPaintEvent* event)
 {
     // The background as the window would fill it for the label.
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().brush(backgroundRole()));
-
-    // Anything but the board's own form (one left-aligned line of plain text, no margins) is
-    // drawn by the label itself.
-    if (textFormat() != Qt::PlainText || wordWrap() || margin() != 0 || indent() > 0 || frameShape() != QFrame::NoFrame
-        || buddy() != nullptr || !pixmap().isNull()) {
+    if (!boardForm()) {
         painter.end();
         QLabel::paintEvent(event);
         return;
     }
     const QRect area = contentsRect();
+    const qsizetype shift = this->shift();
     const bool centredLine = (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
                              && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
-    if (centredLine && drawFromGlyphs(painter, area))
+    if (centredLine && isEnabled() && drawFromGlyphs(painter, area, shift))
         return;
-    if (text().isRightToLeft()) {
-        painter.end();
-        QLabel::paintEvent(event);
-        return;
-    }
+
+    // As a plain label draws one line of plain text: its direction is that of the line, and a
+    // line from right to left goes against the other side.
+    const QString line = shownLine();
+    const Qt::LayoutDirection direction = line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment()))
+                      | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     QStyleOption option;
     option.initFrom(this);
-    const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight;
-    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), visibleStart(area.width()),
-                          foregroundRole());
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(),
+                          direction == Qt::LeftToRight ? visibleStart(line, area.width()) : line, foregroundRole());
 }
 
 void MessageBoardLabel::changeEvent(QEvent* event)
@@ -99,9 +145,10 @@ void MessageBoardLabel::changeEvent(QEvent* event)
     ClickLabel::changeEvent(event);
 }
 
-bool MessageBoardLabel::drawFromGlyphs(QPainter& painter, const QRect& area)
+bool MessageBoardLabel::drawFromGlyphs(QPainter& painter, const QRect& area, qsizetype shift)
 {
-    if (!isEnabled() || !findRotation(text()) || cell_ <= 0)
+    shape(text());
+    if (cell_ <= 0)
         return false;
     // The glyphs that reach into the label, and a few more, each in its own cell from the left.
     const qsizetype count = glyphs_.size();
@@ -109,7 +156,7 @@ bool MessageBoardLabel::drawFromGlyphs(QPainter& painter, const QRect& area)
     QList<quint32> glyphs(shown);
     QList<QPointF> positions(shown);
     for (qsizetype i = 0; i < shown; ++i) {
-        glyphs[i] = glyphs_[(rotation_ + i) % count];
+        glyphs[i] = glyphs_[(shift + i) % count];
         positions[i] = QPointF(static_cast<qreal>(i) * cell_, 0);
     }
     QGlyphRun run;
@@ -126,36 +173,21 @@ bool MessageBoardLabel::drawFromGlyphs(QPainter& painter, const QRect& area)
     return true;
 }
 
-bool MessageBoardLabel::findRotation(const QString& line)
+// Lays the message out once, as a label would, and keeps its glyphs when each character became
+// one glyph of one cell width in one font; otherwise the message keeps no glyphs and is drawn
+// as text. A message without letters that reorder or pair up keeps its glyphs in every
+// rotation, one per character.
+void MessageBoardLabel::shape(const QString& message)
 {
-    const qsizetype length = shaped_.size();
-    if (length > 0 && line.size() == length) {
-        // Usually the same rotation as at the last paint, or one character on.
-        for (const qsizetype rotation : {rotation_, (rotation_ + 1) % length}) {
-            const QStringView head = QStringView(shaped_).mid(rotation);
-            const QStringView tail = QStringView(shaped_).left(rotation);
-            if (QStringView(line).left(head.size()) == head && QStringView(line).mid(head.size()) == tail) {
-                rotation_ = rotation;
-                return true;
-            }
-        }
-    }
-    shape(line);
-    return !shaped_.isEmpty();
-}
-
-// Lays the line out once, as a label would, and keeps its glyphs when each character became
-// one glyph of one cell width in one font; otherwise the line keeps no glyphs and is drawn as
-// text.
-void MessageBoardLabel::shape(const QString& line)
-{
-    shaped_ = line;
-    rotation_ = 0;
+    if (message == shaped_)
+        return;
+    shaped_ = message;
     glyphs_.clear();
     cell_ = 0;
-    if (line.isEmpty() || std::any_of(line.cbegin(), line.cend(), [](QChar c) { return reordersText(c) || c.isSurrogate(); }))
+    if (message.isEmpty()
+        || std::any_of(message.cbegin(), message.cend(), [](QChar c) { return reordersText(c) || c.isSurrogate(); }))
         return;
-    QTextLayout layout(line, font());
+    QTextLayout layout(message, font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -165,10 +197,10 @@ void MessageBoardLabel::shape(const QString& line)
     textLine.setPosition(QPointF(0, 0));
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs.front().glyphIndexes().size() != line.size())
+    if (runs.size() != 1 || runs.front().glyphIndexes().size() != message.size())
         return;
     const QList<QPointF> positions = runs.front().positions();
-    const qreal cell = textLine.naturalTextWidth() / static_cast<qreal>(line.size());
+    const qreal cell = textLine.naturalTextWidth() / static_cast<qreal>(message.size());
     for (qsizetype i = 0; i < positions.size(); ++i) {
         if (positions[i].x() != static_cast<qreal>(i) * cell)
             return;
@@ -191,11 +223,10 @@ int MessageBoardLabel::advance(QStringView character)
     return *known;
 }
 
-// The start of the text that reaches the width `width` in pixels, and a few characters more;
-// the whole text when it may be reordered. A pair of surrogates stays together.
-QString MessageBoardLabel::visibleStart(int width)
+// The start of `line` that reaches the width `width` in pixels, and a few characters more; the
+// whole line when it may be reordered. A pair of surrogates stays together.
+QString MessageBoardLabel::visibleStart(const QString& line, int width)
 {
-    const QString line = text();
     if (std::any_of(line.cbegin(), line.cend(), reordersText))
         return line;
     qsizetype end = 0;
@@ -235,17 +266,18 @@ void setUpMessageBoard(QLabel& msgBoard)
     msgBoard.hide();
 }
 
-void Timer_Scroll(QLabel& msgBoard, Sound& sound)
+bool Timer_Scroll(MessageBoardLabel& msgBoard, Sound& sound)
 {
-    QString& text = global().BoardMessage;
+    BoardText& text = global().BoardMessage;
     if (text.isEmpty()) {
         msgBoard.hide();
-        return;
+        return false;
     }
     if (msgBoard.isHidden()) {
         msgBoard.show();
         sound.Speel(2);
     }
-    text = scrolledBoardMessage(text);
-    msgBoard.setText(text);
+    text.scroll();
+    msgBoard.showLine(text);
+    return true;
 }

@@ -11,36 +11,54 @@ class Sound;
 
 // The message board on screen: the label msgBoard and its 40 ms scroll tick.
 
-// The board's label. Its text is a long line of which only the start fits; it draws just the
-// characters that reach into the label, so a scroll tick lays out and draws a few dozen
-// characters instead of the whole message. What it shows is the same as a plain label's.
+// The board's label. Its text is the message as it was stored; a scroll tick moves the message
+// on by one character without setting the text again (no new layout, no change of the text a
+// screen reader reads), and the label draws the message moved on by that many characters.
+// What it shows is what a plain label shows with the moved-on line as its text.
 //
-// A scroll tick only moves the text on by one character. A line of plain letters in one cell
-// width (the board's fixed-pitch font) is shaped once per message: its glyphs are kept, and
-// every later rotation of the same message is drawn from them, one glyph per cell, without
-// laying the text out again. The label fills its own background, so a tick opens one painter
-// on it and none on the window behind it.
+// Of a long line only the start fits: it draws just the characters that reach into the label.
+// A line of plain letters in one cell width (the board's fixed-pitch font) is shaped once per
+// message: its glyphs are kept, and every tick draws the visible ones from them, one glyph per
+// cell, without laying the text out again. The label fills its own background, so a tick opens
+// one painter on it and none on the window behind it.
 class MessageBoardLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit MessageBoardLabel(QWidget* parent = nullptr);
+
+    // Shows `line`: a line that is the one on show moved on by a character or two (a scroll
+    // tick) only moves the message on and repaints the label; any other line becomes its text.
+    void showLine(const QString& line);
+
+    // The line on show: the text moved on by the ticks since it was set.
+    QString shownLine() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // Draws the text from the kept glyphs; false when the text cannot be drawn that way.
-    bool drawFromGlyphs(QPainter& painter, const QRect& area);
-    // Finds the text as a rotation of the shaped message, shaping it anew when it is not one.
-    bool findRotation(const QString& line);
-    void shape(const QString& line);
+    // One left-aligned line of plain text without margins, frame, buddy or picture: the form the
+    // board is given, which this label draws itself; any other form the plain label draws.
+    bool boardForm() const;
+    // How many characters (UTF-16 code units) the text is moved on by; none once the text was
+    // set from outside showLine.
+    qsizetype shift() const;
+
+    // Draws the line from the kept glyphs; false when it cannot be drawn that way.
+    bool drawFromGlyphs(QPainter& painter, const QRect& area, qsizetype shift);
+    // Keeps the glyphs of `message` unless they are kept already.
+    void shape(const QString& message);
 
     // The width in pixels of one character (or one pair of surrogates) in the label's font.
     int advance(QStringView character);
-    QString visibleStart(int width);
+    QString visibleStart(const QString& line, int width);
 
     QHash<char16_t, int> advances_; // by character, for the current font
+
+    // The text the shift belongs to, and the shift.
+    QString movedText_;
+    qsizetype shift_ = 0;
 
     // The message as last shaped, and its glyphs, one per character, all one cell wide.
     QString shaped_;
@@ -49,7 +67,6 @@ private:
     qreal cell_ = 0;   // 0: the message has no single cell width; it is drawn as text
     qreal ascent_ = 0; // of the shaped line, as a label's text layout has them
     qreal descent_ = 0;
-    qsizetype rotation_ = 0; // the text is shaped_ moved on by this many characters
 };
 
 // Gives the board its look (fixed-pitch bold letters on light yellow, one line) and hides it
@@ -57,5 +74,6 @@ private:
 void setUpMessageBoard(QLabel& msgBoard);
 
 // One step of the board: an empty text hides it; a hidden board with a text is shown with the
-// message chime; the text moves one character to the left and is shown.
-void Timer_Scroll(QLabel& msgBoard, Sound& sound);
+// message chime; the text moves one character to the left and is shown. False when the board
+// is hidden: its timer can rest until a text is stored (onBoardText).
+bool Timer_Scroll(MessageBoardLabel& msgBoard, Sound& sound);

@@ -154,7 +154,7 @@ TEST_F(GameSequenceTest, TheTossWinnerRollsAgainAfterATieAndSendsTheShuffledDeck
     EXPECT_FALSE(window->guards.SpelActief);
     EXPECT_TRUE(window->ui.cmdStart->isEnabled());
     EXPECT_FALSE(window->ui.cmdStop->isEnabled());
-    EXPECT_TRUE(global().BoardMessage.contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
+    EXPECT_TRUE(global().BoardMessage.text().contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
 }
 
 TEST_F(GameSequenceTest, TheTossLoserTurnsTheBoardAndWaitsForACompleteSoundDeck)

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
 
     Hoofdvenster window;
     window.show();
-    window.ui.Scroll_Timer->start();  // as start-up switches the message board on
+    window.startMessageBoard();  // as start-up does
     window.spel.beurt.Beurt = 1;
     window.spel.beurt.beurtStart();
 

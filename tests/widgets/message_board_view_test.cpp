@@ -57,16 +57,21 @@ TEST_F(MessageBoardView, StartsHiddenWithItsLook)
     EXPECT_EQ(board->textFormat(), Qt::PlainText);
 }
 
-TEST_F(MessageBoardView, TickShowsTheTextMovedByOneCharacter)
+TEST_F(MessageBoardView, TickShowsTheTextMovedByOneCharacterWithoutSettingItAgain)
 {
     const QString text = Format_Board_Message(QStringLiteral("ja nee"));
     global().BoardMessage = text;
     tick();
     EXPECT_FALSE(board->isHidden());
     EXPECT_EQ(global().BoardMessage, text.mid(1) + text.left(1));
-    EXPECT_EQ(board->text(), global().BoardMessage);
-    tick();
-    EXPECT_EQ(board->text(), text.mid(2) + text.left(2));
+    EXPECT_EQ(board->shownLine(), global().BoardMessage);
+    // The label's text (what a screen reader reads, what its layout is made of) stays.
+    const QString first = board->text();
+    for (int step = 2; step < 5; ++step) {
+        tick();
+        EXPECT_EQ(board->shownLine(), text.mid(step) + text.left(step));
+    }
+    EXPECT_EQ(board->text(), first);
 }
 
 TEST_F(MessageBoardView, EmptyTextHidesTheBoard)
@@ -92,7 +97,7 @@ TEST_F(MessageBoardView, ChimesOnlyWhenAHiddenBoardIsShown)
     const QString second = Format_Board_Message(QStringLiteral("tweede"));
     global().BoardMessage = second;
     tick();
-    EXPECT_EQ(board->text(), second.mid(1) + second.left(1));
+    EXPECT_EQ(board->shownLine(), second.mid(1) + second.left(1));
     EXPECT_EQ(played, std::vector<int>{2});
 
     // Hidden again, then a text: one more chime.
@@ -188,10 +193,11 @@ TEST(MessageBoardPicture, SameAsAPlainLabelDrawingTheWholeLine)
     }
     plain->move(0, 60);
     window.show();
+    // The board is given each line as a scroll tick gives it; the plain label gets it as its text.
     const auto compare = [&](const Case& c) {
         QString text = c.text;
         for (int step = 0; step < 25; ++step) {
-            drawn->setText(text);
+            drawn->showLine(text);
             plain->setText(text);
             const QImage ours = drawn->grab().toImage();
             const QImage whole = plain->grab().toImage();
@@ -229,27 +235,51 @@ TEST(MessageBoardPicture, SameAsAPlainLabelDrawingTheWholeLine)
     // A disabled board draws its letters in the disabled colours.
     both([](QLabel& label) { label.setEnabled(false); });
     compare(cases[0]);
+    both([](QLabel& label) { label.setEnabled(true); });
+    // A text set from outside, right after the board was moved on, is drawn from its start.
+    compare(cases[0]);
+    both([&](QLabel& label) { label.setText(cases[2].text); });
+    compare(cases[0]);
 }
 
-TEST(MainWindowMessageBoard, TimerScrollsTheBoardAndAClickClearsIt)
+// The board's timer runs only while the board has a text: the tick that hides the board stops
+// it, and storing a text starts it again, so that the board shows within one tick.
+TEST(MainWindowMessageBoard, TimerRunsWhileTheBoardHasATextAndAClickClearsIt)
 {
+    GlobalReset globals;
     Hoofdvenster window;
     std::vector<int> played;
     window.sound.onSpeel = [&](int s) { played.push_back(s); };
-    EXPECT_EQ(window.ui.Scroll_Timer->interval(), platform::scaledInterval(40));
+    QTimer& timer = *window.ui.Scroll_Timer;
+    EXPECT_EQ(timer.interval(), platform::scaledInterval(40));
     EXPECT_TRUE(window.ui.msgBoard->isHidden());
 
-    const QString text = Format_Board_Message(QStringLiteral("welkom"));
-    global().BoardMessage = text;
-    window.ui.Scroll_Timer->start();
-    platform::Wait(300);
-    EXPECT_FALSE(window.ui.msgBoard->isHidden());
-    EXPECT_EQ(played, std::vector<int>{2});
-    EXPECT_NE(global().BoardMessage, text);
+    // Until start-up switches the board on, a stored text starts nothing.
+    global().BoardMessage = Format_Board_Message(QStringLiteral("te vroeg"));
+    EXPECT_FALSE(timer.isActive());
+    global().BoardMessage.clear();
 
-    emit window.ui.msgBoard->clicked();
-    EXPECT_TRUE(global().BoardMessage.isEmpty());
+    window.startMessageBoard();
     platform::Wait(200);
-    EXPECT_TRUE(window.ui.msgBoard->isHidden());
-    window.ui.Scroll_Timer->stop();
+    EXPECT_FALSE(timer.isActive()) << "the timer ticks on while the board is hidden";
+
+    for (const char* message : {"welkom", "tot ziens"}) {
+        const QString text = Format_Board_Message(QString::fromLatin1(message));
+        global().BoardMessage = text;
+        EXPECT_TRUE(timer.isActive()) << message;
+        QElapsedTimer shown;
+        shown.start();
+        while (window.ui.msgBoard->isHidden() && shown.elapsed() < 2000)
+            platform::Wait(1);
+        EXPECT_LE(shown.elapsed(), 40 + 20) << message << " shown only after " << shown.elapsed() << " ms";
+        platform::Wait(200);
+        EXPECT_NE(global().BoardMessage, text) << message;
+
+        emit window.ui.msgBoard->clicked();
+        EXPECT_TRUE(global().BoardMessage.isEmpty());
+        platform::Wait(100);
+        EXPECT_TRUE(window.ui.msgBoard->isHidden()) << message;
+        EXPECT_FALSE(timer.isActive()) << message;
+    }
+    EXPECT_EQ(played, (std::vector<int>{2, 2}));
 }
