@@ -31,6 +31,7 @@ using message_file::Kind;
 using message_file::MessageReader;
 using message_file::MessageWriter;
 using platform::Wait;
+using platform::pollUntil;
 using platform::waitUntil;
 
 namespace {
@@ -178,7 +179,7 @@ bool GameSequence::handshake()
                     : QStringLiteral("waiting for handshake to proceed with toss at "));
     Wait(1000);
     const MessageReader theirs(Kind::StartBestand);
-    waitUntil([&] { return !guards_.SpelActief || (theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start")); });
+    pollUntil([&] { return !guards_.SpelActief || (theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start")); });
     if (!guards_.SpelActief)
         return false;
     global().BoardMessage.clear();
@@ -249,7 +250,7 @@ bool GameSequence::toss()
         // The opponent's roll of the same attempt, once its sum is written.
         const MessageReader theirs(Kind::OpgooiBestand, message_file::opponentFile(Kind::OpgooiBestand, nn));
         std::optional<qint16> other;
-        waitUntil([&] { return !guards_.SpelActief || (other = tossSum(theirs.path())).has_value(); });
+        pollUntil([&] { return !guards_.SpelActief || (other = tossSum(theirs.path())).has_value(); });
         if (!guards_.SpelActief)
             return false;
         Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(opponentName()).arg(*other));
@@ -314,7 +315,7 @@ bool GameSequence::receiveDeck()
     const MessageReader kaarten(Kind::KaartenBestand);
     DeckRead read = DeckRead::Missing;
     for (;;) {
-        waitUntil([&] {
+        pollUntil([&] {
             read = guards_.SpelActief ? readDeck(kaarten.path(), spel_.deck) : DeckRead::Missing;
             return !guards_.SpelActief || read == DeckRead::Complete || read == DeckRead::Damaged;
         });

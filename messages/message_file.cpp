@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "base/logboek.h"
 #include "platform/ini_file.h"
+#include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/wait.h"
 
@@ -33,6 +34,14 @@ QString currentOpponent()
     return g.CurExtUser >= 1 && g.CurExtUser < g.ExternalUser.size() ? g.ExternalUser.at(g.CurExtUser) : QString();
 }
 
+// Tests `done` at the game's poll tick until it holds, processing window events meanwhile;
+// returns at once, without processing events, when it holds already.
+void pollFolder(const std::function<bool()>& done)
+{
+    if (!done())
+        platform::pollUntil(done, platform::scaledInterval(PollMs));
+}
+
 QString extension(Kind kind, const QString& suffix)
 {
     return QString::fromLatin1(message_kinds::info(kind).extension) + suffix;
@@ -61,8 +70,7 @@ QString opponentFile(Kind kind, const QString& suffix)
 void Wacht_Op_Tegenspeler(Guards& guards)
 {
     const GuardHold waiting(guards, &Guards::Wachten, GuardHold::LowerOnExit);
-    while (platform::File_Exists(guards.PendingFile))
-        platform::Wait(PollMs);
+    pollFolder([&guards] { return !platform::File_Exists(guards.PendingFile); });
 }
 
 MessageWriter::MessageWriter(Kind kind)
@@ -137,11 +145,15 @@ bool MessageReader::isComplete() const
 bool MessageReader::awaitCompletion(const std::function<bool()>& stillWanted) const
 {
     for (const message_kinds::CompletionKey& key : kind_.completionKeys()) {
-        while (!keyComplete(key)) {
-            if (stillWanted && !stillWanted())
-                return false;
-            platform::Wait(PollMs);
-        }
+        bool gaveUp = false;
+        pollFolder([&] {
+            if (keyComplete(key))
+                return true;
+            gaveUp = stillWanted && !stillWanted();
+            return gaveUp;
+        });
+        if (gaveUp)
+            return false;
     }
     return true;
 }

@@ -72,8 +72,9 @@ void OpponentTurn::Beurt_Tegenspeler()
 
         if (!guards_.SpelActief)
             return;
-        // A short blocking pause before the next look into the folder.
-        platform::Wait(passPauseMs);
+        // A short pause before the next look into the folder; a wake-up for another reason (the
+        // board's scroll tick) ends it sooner.
+        platform::waitAtMost(passPauseMs);
     } while (guards_.SpelActief);
 }
 
@@ -86,7 +87,7 @@ bool OpponentTurn::stillWanted(const MessageReader& file) const
 // the game stopped or the file went away meanwhile.
 bool OpponentTurn::awaitKey(const MessageReader& file, const char* key, const QString& missing) const
 {
-    platform::waitUntil([&] { return !stillWanted(file) || file.text(key, missing) != missing; });
+    platform::pollUntil([&] { return !stillWanted(file) || file.text(key, missing) != missing; });
     return stillWanted(file) && file.text(key, missing) != missing;
 }
 
@@ -114,7 +115,7 @@ bool OpponentTurn::stopFile()
         return false;
     // The stop ends the game even when it comes during a wait that lowered SpelActief.
     const QString failed = QStringLiteral("FAIL");
-    platform::waitUntil([&] { return !stop.exists() || stop.text("STATUS", failed) != failed; });
+    platform::pollUntil([&] { return !stop.exists() || stop.text("STATUS", failed) != failed; });
     const QString status = stop.text("STATUS", failed);
     if (status == QStringLiteral("SAVE")) {
         if (Bewaar_Spel)

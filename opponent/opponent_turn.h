@@ -41,7 +41,7 @@ public:
 
     ActionReplay replay;
 
-    // The blocking pause between two passes, in game milliseconds.
+    // The longest pause between two passes, in game milliseconds.
     double passPauseMs = 50;
 
 private:

@@ -32,7 +32,7 @@ QString Stel_Vraag(Vraag v)
 bool awaitQuestionRead(Guards& guards, const QString& path)
 {
     const GuardHold waiting(guards, &Guards::Wachten);
-    platform::waitUntil([&] { return !platform::File_Exists(path) || !guards.SpelActief; });
+    platform::pollUntil([&] { return !platform::File_Exists(path) || !guards.SpelActief; });
     return guards.SpelActief;
 }
 
@@ -41,12 +41,12 @@ std::optional<Antwoord> Wacht_Op_Antwoord(Guards& guards)
     const MessageReader antwoord(Kind::AntwoordBestand);
     {
         const GuardHold waiting(guards, &Guards::Wachten);
-        platform::waitUntil([&] { return antwoord.exists() || !guards.SpelActief; });
+        platform::pollUntil([&] { return antwoord.exists() || !guards.SpelActief; });
     }
 
     // Only 1 and 2 are answers; anything else is taken for a file still being written.
     std::optional<Antwoord> answer;
-    platform::waitUntil([&] {
+    platform::pollUntil([&] {
         const qint16 value = antwoord.number("ANSWER");
         if (value == static_cast<qint16>(Antwoord::NietGebruikt) || value == static_cast<qint16>(Antwoord::Gebruikt))
             answer = static_cast<Antwoord>(value);

@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "base/logboek.h"
 #include "tests/support/anna_against_bob.h"
+#include "tests/support/change_from_elsewhere.h"
 #include "tests/support/process_cpu.h"
 
 #include <QDir>
@@ -139,17 +140,20 @@ TEST_F(MessageFileTest, EachKindIsCompleteOnlyWithItsCompletionKeys)
     }
 }
 
+// Bob's copy writes its keys from another process: no window event tells Anna's copy.
 TEST_F(MessageFileTest, ReaderActsOnlyWhenTheLastKeyHasArrived)
 {
     // Bob has written D1; his D2 follows later.
     put("bob.wrp", "[GENERAL]\r\nD1=3\r\n");
-    QTimer::singleShot(250, [&] { put("bob.wrp", "[GENERAL]\r\nD1=3\r\nD2=5\r\n"); });
     QElapsedTimer clock;
     clock.start();
 
     MessageReader worp(Kind::WorpBestand);
     ASSERT_TRUE(worp.exists());
-    EXPECT_TRUE(worp.awaitCompletion());
+    {
+        const ChangeFromElsewhere bob(250, [&] { writeWhole(file("bob.wrp"), "[GENERAL]\r\nD1=3\r\nD2=5\r\n"); });
+        EXPECT_TRUE(worp.awaitCompletion());
+    }
     EXPECT_GE(clock.elapsed(), 250);
     EXPECT_EQ(worp.number("D1"), 3);
     EXPECT_EQ(worp.number("D2"), 5);
@@ -159,9 +163,11 @@ TEST_F(MessageFileTest, ReaderActsOnlyWhenTheLastKeyHasArrived)
 
     // The action file: the other keys are read once the tag is there; a missing one is -1.
     put("bob.act", "[GENERAL]\r\nDIRECT=1\r\nDICE=3\r\n");
-    QTimer::singleShot(100, [&] { put("bob.act", "[GENERAL]\r\nDIRECT=1\r\nDICE=3\r\nVEHTAG=jeep_2_0_o\r\n"); });
     MessageReader actie(Kind::ActieBestand);
-    EXPECT_TRUE(actie.awaitCompletion());
+    {
+        const ChangeFromElsewhere bob(100, [&] { writeWhole(file("bob.act"), "[GENERAL]\r\nDIRECT=1\r\nDICE=3\r\nVEHTAG=jeep_2_0_o\r\n"); });
+        EXPECT_TRUE(actie.awaitCompletion());
+    }
     EXPECT_EQ(actie.text("VEHTAG", QString()), "jeep_2_0_o");
     EXPECT_EQ(actie.number("DIRECT"), 1);
     EXPECT_EQ(actie.number("TO"), -1);
@@ -214,13 +220,15 @@ TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurning
     actie.write("VEHTAG", QStringLiteral("tank_1_0_o"));
     actie.finish(guards);
 
-    // Bob's copy reads and deletes Anna's file after a while.
+    // Bob's copy, another process, reads and deletes Anna's file after a while.
     bool wachtenMeanwhile = false;
     QTimer::singleShot(100, [&] { wachtenMeanwhile = guards.Wachten; });
-    QTimer::singleShot(600, [&] { QFile::remove(file("anna.act")); });
-
     const double cpuBefore = processCpuMs();
-    const qint64 elapsed = timedWait(guards);
+    qint64 elapsed = 0;
+    {
+        const ChangeFromElsewhere bob(600, [&] { QFile::remove(file("anna.act")); });
+        elapsed = timedWait(guards);
+    }
     const double cpu = processCpuMs() - cpuBefore;
 
     EXPECT_GE(elapsed, 600);

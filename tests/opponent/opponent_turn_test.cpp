@@ -8,6 +8,7 @@
 #include "board/window_layout.h"
 #include "platform/dialogs.h"
 #include "tests/support/anna_against_bob.h"
+#include "tests/support/change_from_elsewhere.h"
 #include "tests/support/fake_opponent.h"
 #include "turn/counter_questions.h"
 #include "turn/move_pictures.h"
@@ -97,10 +98,13 @@ protected:
     bool runTurn()
     {
         bool late = false;
-        QTimer::singleShot(10000, [&] {
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
             late = true;
             guards.SpelActief = false;
         });
+        rescue.start(10000);
         opponentTurn.Beurt_Tegenspeler();
         writer.stop();
         return !late;
@@ -206,6 +210,26 @@ TEST_F(OpponentTurnTest, HisDiceAMoveAndAShotEndWithTheBoardHeHas)
     EXPECT_FALSE(ui.DiceKader->isVisibleTo(&window));
     EXPECT_TRUE(log().contains(QStringLiteral("result of opponent rolling dices: 2 and 3 at ")));
     EXPECT_TRUE(log().contains(QStringLiteral("uses dice 2\r\nshoots with vehicle\r\nfrom %1\r\nto vehicle at 40\r\n").arg(to)));
+}
+
+// Bob's copy is another process: Anna's copy sees his files, key by key, though no window event
+// comes with them.
+TEST_F(OpponentTurnTest, HisFilesAreSeenWithoutAWindowEvent)
+{
+    const QString worp = bob.ownFile(Kind::WorpBestand);
+    const ChangeFromElsewhere bobsCopy(100, [&] {
+        writeWhole(worp, "[GENERAL]\r\nD1=4\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        writeWhole(worp, "[GENERAL]\r\nD1=4\r\nD2=6\r\n");
+        for (int i = 0; i < 1000 && QFile::exists(worp); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        writeWhole(bob.ownFile(Kind::EindeBeurtBestand), "[GENERAL]\r\nTURN=2\r\n");
+    });
+    ASSERT_TRUE(runTurn());
+    EXPECT_EQ(spel.beurt.ExtD1, 4);
+    EXPECT_EQ(spel.beurt.ExtD2, 6);
+    EXPECT_FALSE(QFile::exists(worp));
+    EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
 }
 
 TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoesOn)

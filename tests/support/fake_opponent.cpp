@@ -85,7 +85,7 @@ std::optional<FakeOpponent::Message> FakeOpponent::receive(Kind kind, int timeou
     QElapsedTimer clock;
     clock.start();
     const auto arrived = [&reader] { return reader.exists() && reader.isComplete(); };
-    platform::waitUntil([&] { return arrived() || clock.elapsed() >= timeoutMs; });
+    platform::pollUntil([&] { return arrived() || clock.elapsed() >= timeoutMs; });
     if (!arrived())
         return std::nullopt;
     Message message{kind, QFileInfo(reader.path()).fileName(), {}};
