@@ -51,6 +51,12 @@ bool isInfoCard(int c) { return isOneOf(c, {1, 11, 19}); }
 
 void OpponentTurn::Beurt_Tegenspeler()
 {
+    // The opponent and the folder stay the same for the whole turn: his files' paths too.
+    const std::span<const message_kinds::KindInfo> kinds = message_kinds::kinds();
+    paths_.resize(static_cast<qsizetype>(kinds.size()));
+    for (const message_kinds::KindInfo& info : kinds)
+        paths_[static_cast<qsizetype>(info.kind)] = message_file::opponentFile(info.kind);
+
     do {
         // Wait until the opponent has consumed this side's last file.
         message_file::Wacht_Op_Tegenspeler(guards_);
@@ -78,6 +84,11 @@ void OpponentTurn::Beurt_Tegenspeler()
     } while (guards_.SpelActief);
 }
 
+MessageReader OpponentTurn::reader(Kind kind) const
+{
+    return MessageReader(kind, paths_.value(static_cast<qsizetype>(kind)));
+}
+
 bool OpponentTurn::stillWanted(const MessageReader& file) const
 {
     return guards_.SpelActief && file.exists();
@@ -103,14 +114,14 @@ bool OpponentTurn::otherFilesWaiting() const
     for (Kind kind : {Kind::StopBestand, Kind::VraagBestand, Kind::WorpBestand, Kind::RadioYamboBestand,
                       Kind::RadioYamboKeuzeBestand, Kind::PersonnelTrekBestand, Kind::PersonnelGebruikBestand,
                       Kind::PersonnelRuilBestand, Kind::ActieBestand})
-        if (MessageReader(kind).exists())
+        if (reader(kind).exists())
             return true;
     return false;
 }
 
 bool OpponentTurn::stopFile()
 {
-    const MessageReader stop(Kind::StopBestand);
+    const MessageReader stop = reader(Kind::StopBestand);
     if (!stop.exists())
         return false;
     // The stop ends the game even when it comes during a wait that lowered SpelActief.
@@ -136,7 +147,7 @@ bool OpponentTurn::stopFile()
 
 void OpponentTurn::questionFile()
 {
-    const MessageReader vraag(Kind::VraagBestand);
+    const MessageReader vraag = reader(Kind::VraagBestand);
     if (!vraag.exists() || !awaitKey(vraag, "QUESTION", Missing))
         return;
     const qint16 code = vraag.number("QUESTION");
@@ -154,7 +165,7 @@ void OpponentTurn::questionFile()
 
 bool OpponentTurn::endOfTurnFile()
 {
-    const MessageReader einde(Kind::EindeBeurtBestand);
+    const MessageReader einde = reader(Kind::EindeBeurtBestand);
     if (!einde.exists() || !awaitKey(einde, "TURN", Missing))
         return false;
     const qint16 turn = einde.number("TURN");
@@ -173,7 +184,7 @@ bool OpponentTurn::endOfTurnFile()
 
 void OpponentTurn::diceFile()
 {
-    const MessageReader worp(Kind::WorpBestand);
+    const MessageReader worp = reader(Kind::WorpBestand);
     if (!worp.exists())
         return;
     ui_.Personnel->hide();
@@ -209,7 +220,7 @@ void OpponentTurn::showRadioYambo(qint16 card, const QString& text)
 
 void OpponentTurn::radioYamboFile()
 {
-    const MessageReader ryc(Kind::RadioYamboBestand);
+    const MessageReader ryc = reader(Kind::RadioYamboBestand);
     if (!ryc.exists() || !awaitKey(ryc, "CARD", Missing))
         return;
     const qint16 card = ryc.number("CARD");
@@ -242,7 +253,7 @@ void OpponentTurn::radioYamboFile()
 
 void OpponentTurn::radioYamboChoiceFile()
 {
-    const MessageReader ray(Kind::RadioYamboKeuzeBestand);
+    const MessageReader ray = reader(Kind::RadioYamboKeuzeBestand);
     if (!ray.exists() || !ray.awaitCompletion([&] { return stillWanted(ray); }))
         return;
     const cards::RayKeuze keuze{ray.number("CARD"), ray.number("V1"), ray.number("V2")};
@@ -270,7 +281,7 @@ void OpponentTurn::radioYamboChoiceFile()
 
 void OpponentTurn::personnelDrawFile()
 {
-    const MessageReader pna(Kind::PersonnelTrekBestand);
+    const MessageReader pna = reader(Kind::PersonnelTrekBestand);
     if (!pna.exists() || !awaitKey(pna, "CARD", Missing))
         return;
     const qint16 card = pna.number("CARD");
@@ -285,7 +296,7 @@ void OpponentTurn::personnelDrawFile()
 
 void OpponentTurn::personnelPlayFile()
 {
-    const MessageReader pnu(Kind::PersonnelGebruikBestand);
+    const MessageReader pnu = reader(Kind::PersonnelGebruikBestand);
     if (!pnu.exists())
         return;
     // V3 is written last, as 100; any other value would never complete the file.
@@ -330,7 +341,7 @@ void OpponentTurn::refusePersonnelPlay(const MessageReader& file, const QString&
 
 void OpponentTurn::personnelExchangeFile()
 {
-    const MessageReader pnc(Kind::PersonnelRuilBestand);
+    const MessageReader pnc = reader(Kind::PersonnelRuilBestand);
     if (!pnc.exists() || !awaitKey(pnc, "CARDIND", Missing) || !awaitKey(pnc, "CARDIN", Missing))
         return;
     const qint16 cardInd = pnc.number("CARDIND");
@@ -348,7 +359,7 @@ void OpponentTurn::personnelExchangeFile()
 
 bool OpponentTurn::actionFile()
 {
-    const MessageReader act(Kind::ActieBestand);
+    const MessageReader act = reader(Kind::ActieBestand);
     if (!act.exists())
         return false;
     return replay.Speel_Actie_Na(act, [&] { return stillWanted(act); });

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/guards.h"
+#include "messages/message_kinds.h"
 #include "opponent/replay.h"
 #include "turn/spel.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -45,6 +47,8 @@ public:
     double passPauseMs = 50;
 
 private:
+    // The opponent's file of `kind`, at the path built when his turn started.
+    message_file::MessageReader reader(message_kinds::Kind kind) const;
     bool stillWanted(const message_file::MessageReader& file) const;
     bool awaitKey(const message_file::MessageReader& file, const char* key, const QString& missing) const;
     void refuseFile(const message_file::MessageReader& file, const QString& reason) const;
@@ -67,4 +71,6 @@ private:
     Controls& ui_;
     Guards& guards_;
     turn::Spel& spel_;
+    // His files' paths by kind, for the turn that runs.
+    QList<QString> paths_;
 };
