@@ -4,12 +4,14 @@ speed, connect and resume, and the same side is to move.
 
 Fails (exit code 1) when the copies disagree: the saved games must mirror each other, both logs
 must list the same shuffled deck, and no message file may be left in the shared folder. It also
-fails when, at real speed, either copy uses more than 1% of a core while the mover ponders (one
+fails when, at real speed, either copy uses more than 0.5% of a core while the mover ponders (one
 waits for a click, the other for a file) once both have clicked their message boards away; the
 scrolling board's own cost is measured before that and only printed. At the end one line gives
 the figures: turns played, files exchanged, each copy's processor time as a share of one core
-while it waited for the other, and the longest time a message file lay in the folder before the
-other copy took it.
+while it waited for the other, the longest time a message file lay in the folder before the
+other copy took it, and, at real speed, how soon the reader took each file once its writer had
+completed it (a reader that answers a box first, or replays an action before its next look,
+takes longer by design).
 
     /usr/bin/python3 tests/e2e/game_test.py --tarvelon build/run/tarvelon [--seed N] [--turns N]
         [--board-tables build/tests/e2e/tarvelon_board_tables] [--folder-a DIR --folder-b DIR] [--sync]
@@ -40,6 +42,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
 from moves import BoardTables, MovePlayer, log_count, showing  # noqa: E402
+import process_figures  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -61,8 +64,9 @@ def is_game_file(name):
 class FolderWatch(threading.Thread):
     """Notes, through inotify, when each message file appears in the folders and when it is gone
     from all of them: the files exchanged and the time each lay there until its reader took it.
-    The game writes a file key by key, each time renaming a new version over it: only the first
-    arrival of a name counts."""
+    The game writes a file key by key, each time renaming a new version over it: the first
+    arrival of a name counts as its coming, the last as its completion; from that one to the
+    file's deletion is the reader's reaction."""
 
     IN_MOVED_FROM, IN_MOVED_TO, IN_CREATE, IN_DELETE = 0x40, 0x80, 0x100, 0x200
 
@@ -77,9 +81,10 @@ class FolderWatch(threading.Thread):
             wd = self.libc.inotify_add_watch(self.fd, os.fsencode(folder), mask)
             check(wd >= 0, "cannot watch %s" % folder)
             self.folders[wd] = folder
-        self.present = {}      # name -> (time first seen, folders holding it)
+        self.present = {}      # name -> [time first seen, folders holding it, time last written]
         self.exchanged = 0
         self.longest = (0.0, "")
+        self.reactions = []    # (time gone, name, seconds from its last write to its deletion)
         self.stopping = False
 
     def run(self):
@@ -100,15 +105,26 @@ class FolderWatch(threading.Thread):
     def _event(self, now, wd, mask, name):
         if mask & (self.IN_CREATE | self.IN_MOVED_TO):
             if name not in self.present:
-                self.present[name] = (now, set())
+                self.present[name] = [now, set(), now]
                 self.exchanged += 1
             self.present[name][1].add(wd)
+            self.present[name][2] = now
         elif mask & (self.IN_DELETE | self.IN_MOVED_FROM) and name in self.present:
             self.present[name][1].discard(wd)
             if not self.present[name][1]:
-                lay = now - self.present.pop(name)[0]
-                if lay > self.longest[0]:
-                    self.longest = (lay, name)
+                first, _, last = self.present.pop(name)
+                if now - first > self.longest[0]:
+                    self.longest = (now - first, name)
+                self.reactions.append((now, name, now - last))
+
+    def reactions_since(self, since):
+        """Per extension, the times from a file's completion to its deletion of the files taken
+        since `since`, shortest first."""
+        by_kind = {}
+        for gone, name, seconds in self.reactions:
+            if gone >= since:
+                by_kind.setdefault(os.path.splitext(name)[1].lower(), []).append(seconds)
+        return {kind: sorted(times) for kind, times in by_kind.items()}
 
 
 def step(text):
@@ -119,9 +135,8 @@ STARTED = time.monotonic()
 
 
 def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    sample = process_figures.Sample(pid)
+    return sum(ns for ns, _ in sample.threads.values()) / 1e9
 
 
 def sensitive(copy, name):
@@ -204,7 +219,7 @@ class Game:
         self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         # The same at the game's real speed, after a restart: first with the message boards
         # scrolling (25 repaints a second, as the game draws them), then once both players have
-        # clicked their boards clear, the wait alone: the figure the 1% rule holds to.
+        # clicked their boards clear, the wait alone: the figure the 0.5% rule holds to.
         self.ticking_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.real_waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.following_cpu = {c.name: [0.0, 0.0] for c in self.copies}
@@ -217,6 +232,7 @@ class Game:
     def launch(self, time_scale):
         """Starts both copies on their homes."""
         self.time_scale = time_scale
+        self.launched = time.monotonic()
         self.copies = []
         # Each copy its own seed: two copies on one seed roll the same dice, and every toss is a tie.
         for (name, home), seed in zip(self.homes, (self.args.seed, self.args.seed + 1)):
@@ -457,7 +473,7 @@ def play(args):
 
         # Both players leave the program and come back at the game's real speed; resumed on both
         # sides, the same player is to move in the same turn. While he ponders, neither copy
-        # may use more than 1% of a core. Without the restart both resume at once.
+        # may use more than 0.5% of a core. Without the restart both resume at once.
         if args.restart:
             step("both quit; restarting at real speed")
             game.quit()
@@ -474,7 +490,7 @@ def play(args):
             time.sleep(1.0)
             game.measure_wait(resumed, args.real_wait_seconds, game.real_waiting_cpu)
             for c in game.copies:
-                check(share(game.real_waiting_cpu[c.name]) <= 1.0,
+                check(share(game.real_waiting_cpu[c.name]) <= 0.5,
                       "%s used %.2f%% of a core while waiting" % (c.name, share(game.real_waiting_cpu[c.name])))
         game.play_turn(resumed)
         game.stop_with_save(game.other(resumed))
@@ -500,10 +516,14 @@ def figures(game):
     waiting = ", ".join("%s %.2f%%" % (c.name, share(game.waiting_cpu[c.name])) for c in game.copies)
     following = ", ".join("%s %.2f%%" % (c.name, share(game.following_cpu[c.name])) for c in game.copies)
     longest, name = game.watch.longest
+    reactions = game.watch.reactions_since(game.launched) if game.time_scale == "1" else {}
+    reaction = ", ".join("%s %s ms" % (kind, "/".join("%.0f" % (1000 * t) for t in times))
+                         for kind, times in sorted(reactions.items()))
     print("turns played: %d, files exchanged: %d, processor time of one core while waiting at real speed: %s "
           "(with the message boards scrolling: %s; at time scale %s: %s; while following the other's turn: %s), "
           "longest time a file lay before its reader took it: %.3f s (%s)"
           % (game.turns, game.watch.exchanged, real, ticking, game.args.time_scale, waiting, following, longest, name)
+          + (", at real speed from a file's completion to its deletion: %s" % reaction if reaction else "")
           + (", actions carried out: %s" % ", ".join("%s %d" % kv for kv in game.moves.counts.items())
              if game.moves else ""))
 
@@ -526,9 +546,9 @@ def main():
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="how long the first player ponders, to measure both copies while they wait")
     parser.add_argument("--no-restart", dest="restart", action="store_false",
-                        help="resume at once at the same speed, without the restart at real speed and its 1%% check")
+                        help="resume at once at the same speed, without the restart at real speed and its 0.5%% check")
     parser.add_argument("--real-wait-seconds", type=float, default=10.0,
-                        help="how long the mover ponders after the restart at real speed, for the 1%% check")
+                        help="how long the mover ponders after the restart at real speed, for the 0.5%% check")
     args = parser.parse_args()
     # Stopped from outside (a time-out), the harness still ends the copies and their display.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))

@@ -2,13 +2,16 @@
 // a click, while it waits for the opponent to delete its file and while it follows the
 // opponent's turn before his first file, each with the message board hidden and, where a
 // player sees it, with the board scrolling. Processor time as a share of one core; wake-ups
-// of the window's thread per second.
+// of the window's thread per second. Then how soon the opponent's turn takes his dice file,
+// written from another thread as his copy writes it: from the file's completion to its
+// deletion.
 // Run: build/tests/turn/turn_wait_benchmark [seconds per figure]   (offscreen, time scale 1)
 #include "app/hoofdvenster.h"
 #include "base/global.h"
 #include "base/message_board.h"
 #include "messages/message_file.h"
 #include "platform/wait.h"
+#include "tests/support/change_from_elsewhere.h"
 #include "tests/support/process_cpu.h"
 
 #include <QApplication>
@@ -17,8 +20,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -72,6 +80,38 @@ void measureWithAndWithoutBoard(const char* what, int seconds, const std::functi
     global().BoardMessage.clear();
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The opponent's copy writes his dice file `times` times at random moments, each time as soon as
+// the last one is gone, then his end of turn; `reactions` gets, per file, the milliseconds from
+// its completion to its deletion.
+void opponentWritesDice(const QString& folder, int times, std::vector<double>& reactions)
+{
+    std::mt19937 random(33);
+    std::uniform_int_distribution<int> pause(50, 300);
+    const QString worp = QDir(folder).filePath(QStringLiteral("bob.wrp"));
+    for (int i = 0; i < times; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+        if (!writeWhole(worp, "[GENERAL]\r\nD1=2\r\nD2=5\r\n"))
+            break;
+        const Clock::time_point written = Clock::now();
+        while (QFile::exists(worp) && Clock::now() - written < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        reactions.push_back(std::chrono::duration<double, std::milli>(Clock::now() - written).count());
+    }
+    writeWhole(QDir(folder).filePath(QStringLiteral("bob.eot")), "[GENERAL]\r\nTURN=1\r\n");
+}
+
+void reportReactions(const char* what, std::vector<double> reactions)
+{
+    if (reactions.empty())
+        return;
+    std::sort(reactions.begin(), reactions.end());
+    std::printf("%-64s median %5.1f ms, longest %5.1f ms over %zu files\n", what, reactions[reactions.size() / 2],
+                reactions.back(), reactions.size());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,5 +155,21 @@ int main(int argc, char** argv)
     window.guards.SpelActief = true;
     measureWithAndWithoutBoard("following the opponent's turn", seconds, [&] { window.opponentTurn.Beurt_Tegenspeler(); },
                                [&] { window.guards.SpelActief = false; });
+
+    // His dice files, with the board hidden and with it scrolling.
+    for (const bool scrolling : {false, true}) {
+        global().BoardMessage.clear();
+        platform::Wait(200);
+        if (scrolling)
+            global().BoardMessage = Format_Board_Message(QStringLiteral("een tekst op het bord, zoals het spel er toont"));
+        std::vector<double> reactions;
+        window.guards.SpelActief = true;
+        {
+            const std::jthread opponent([&] { opponentWritesDice(shared.path(), 4 * seconds, reactions); });
+            window.opponentTurn.Beurt_Tegenspeler();
+        }
+        reportReactions(scrolling ? "reaction to his dice file, board scrolling" : "reaction to his dice file, board hidden",
+                        reactions);
+    }
     return 0;
 }
