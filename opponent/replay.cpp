@@ -39,7 +39,8 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
     Logboek(QStringLiteral("opponent takes action with following details at "));
 
     // Every number is checked before it indexes anything, the picture name before it names a
-    // file, and the action is tried on a copy of the game before it touches the board.
+    // file, and the action is judged by the rules of the game and tried on a copy of the game
+    // before it touches the board.
     if (const QString problem = opponent::rangeProblem(a); !problem.isEmpty()) {
         refuse(file, problem);
         return true;
@@ -54,10 +55,12 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
                     .arg(tag));
         a.VEHTAG = tag;
     }
-    if (const QString problem = opponent::actionProblem(spel_.state, lok, ext, a); !problem.isEmpty()) {
-        refuse(file, problem);
+    const opponent::FollowPlan plan = opponent::planAction(spel_.state, spel_.beurt, lok, ext, a);
+    if (!plan.problem.isEmpty()) {
+        refuse(file, plan.problem);
         return true;
     }
+    opponent::recordAction(spel_.beurt, a, plan);
 
     // The action fields keep the last replayed action.
     turn::TurnFields& beurt = spel_.beurt;
@@ -99,7 +102,7 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
     ui_.Kader->hide();
     ui_.Kader2->hide();
     hideUsedDice(a.DICE);
-    opponent::applyAction(spel_.state, pictures_, lok, ext, a);
+    opponent::applyAction(spel_.state, pictures_, lok, ext, a, plan);
     return true;
 }
 

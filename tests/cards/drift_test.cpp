@@ -222,6 +222,24 @@ TEST_F(DriftPair, EveryAutomaticRadioYamboCard)
     }
 }
 
+// A company moved on Bob's copy only: after following Anna's turn his copy finds the games
+// apart, logs where and tells Bob, and the game goes on.
+TEST_F(DriftPair, ACompanyMovedOnOneCopyOnlyIsFoundAtTheEndOfTheTurn)
+{
+    start(Geregeld, position(Geregeld), {}, {});
+    plantedDifference = true;
+    bob.spel.state.KompKmp(Rebellen) -= 1;
+    bob.spel.state.KompRes(Rebellen) += 1;
+    annaDraws(2);
+    bobFollows();
+    EXPECT_EQ(boxTexts.filter(QStringLiteral("lopen niet meer gelijk")),
+              QStringList{QStringLiteral("bob: Uw spel en dat van uw tegenstander lopen niet meer gelijk. U kunt het spel stoppen.")});
+    EXPECT_TRUE(bobsLog.contains(QStringLiteral("game state differs from the opponent's at ")));
+    EXPECT_TRUE(bobsLog.contains(QStringLiteral("differing parts: companies\r\n"))) << bobsLog.toStdString();
+    EXPECT_FALSE(bobsLog.contains(QStringLiteral("refused")));
+    EXPECT_TRUE(bob.guards.SpelActief) << "the game goes on";
+}
+
 } // namespace
 
 namespace {
