@@ -420,8 +420,9 @@ class Game:
     def check_no_refusals(self):
         check(self.sync is None or self.sync.poll() is None, "the folder synchronisation ended")
         for copy in self.copies:
-            bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
-            check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
+            bad = [line for line in copy.log_lines()
+                   if "refused" in line or " not mirrored at " in line or "differs from the opponent's" in line]
+            check(not bad, "%s refused, could not follow or found the games apart: %s" % (copy.name, bad))
             # Present once, the other stays present: at the game's real speed its presence file
             # comes back within the cycle, also through a synchronised folder. (Sped up twenty
             # times on a loaded machine, a cycle of a few seconds may be missed.)
