@@ -51,6 +51,67 @@ QString campKindLine(int veh)
     return QStringLiteral("moves vehicle");
 }
 
+QString diceText(qint16 dice)
+{
+    return dice == turn::BeideDobbelstenen ? QStringLiteral("both dice") : QStringLiteral("die %1").arg(dice);
+}
+
+// The opponent's turn in the fields the rules read: his dice, the state he has reached and his
+// first action.
+turn::TurnFields hisTurn(const turn::TurnFields& beurt)
+{
+    turn::TurnFields his;
+    his.Beurt = beurt.Beurt;
+    his.BeurtStatus = beurt.ExtStatus;
+    his.D1 = beurt.ExtD1;
+    his.D2 = beurt.ExtD2;
+    his.Veh1 = beurt.ExtVeh1;
+    his.Act1 = beurt.ExtAct1;
+    return his;
+}
+
+bool isDie(qint16 d) { return d >= 1 && d <= 6; }
+
+// Why the load a camp vehicle shows cannot have come out of its camp.
+QString campLoadProblem(const GameState& s, Leger ext, const OpponentAction& a)
+{
+    const qint16 companies = tagCompanies(a.VEHTAG, a.VEH);
+    if (companies < 1 || companies > turn::campLoadLimit(s, ext, a.VEH))
+        return QStringLiteral("vehicle %1 takes %2 companies out of a camp that allows %3")
+            .arg(a.VEH)
+            .arg(companies)
+            .arg(turn::campLoadLimit(s, ext, a.VEH));
+    if (kindOf(a.VEH) == VoertuigSoort::Commando && tagCargo(a.VEHTAG, a.VEH) == 1 &&
+        turn::findMine(s.mijnen(ext), armySquares(ext).camp) < 0)
+        return QStringLiteral("commando %1 takes a mine out of a camp that holds none").arg(a.VEH);
+    return {};
+}
+
+// Why the action code does not agree with what the check and the answers make of it.
+QString actionCodeProblem(const turn::TargetRule& rule, const OpponentAction& a)
+{
+    if (a.ACT == turn::VlagOpladen && !rule.flagQuestion)
+        return QStringLiteral("a flag loaded where the rules offer none");
+    if (a.ACT == turn::MijnAfzetten && !rule.mineQuestion)
+        return QStringLiteral("a mine left by vehicle %1, which cannot leave one there").arg(a.VEH);
+    return QStringLiteral("ACT %1 where the rules make it %2").arg(a.ACT).arg(rule.act);
+}
+
+// The action carried out on the trial copy `trial`, for its heading and its soundness.
+QString trialProblem(const GameState& s, GameState& trial, Leger lok, Leger ext, const OpponentAction& a,
+                     const FollowPlan& plan)
+{
+    NoPictures none;
+    applyAction(trial, none, lok, ext, a, plan);
+    if (a.ACT != turn::Schieten && trial.DirVeh(ext, a.VEH) != a.DIRECT)
+        return QStringLiteral("DIRECT %1 where the move ends facing %2").arg(a.DIRECT).arg(trial.DirVeh(ext, a.VEH));
+    const QStringList before = checkInvariants(s);
+    for (const QString& violation : checkInvariants(trial))
+        if (!before.contains(violation))
+            return violation;
+    return {};
+}
+
 } // namespace
 
 OpponentAction readOpponentAction(const message_file::MessageReader& file)
@@ -162,71 +223,6 @@ void recordAction(turn::TurnFields& beurt, const OpponentAction& a, const Follow
     if (a.ACT == turn::Onderschept)
         beurt.ExtVrijgeleide = turn::GeenVrijgeleide;
 }
-
-namespace {
-
-QString diceText(qint16 dice)
-{
-    return dice == turn::BeideDobbelstenen ? QStringLiteral("both dice") : QStringLiteral("die %1").arg(dice);
-}
-
-// The opponent's turn in the fields the rules read: his dice, the state he has reached and his
-// first action.
-turn::TurnFields hisTurn(const turn::TurnFields& beurt)
-{
-    turn::TurnFields his;
-    his.Beurt = beurt.Beurt;
-    his.BeurtStatus = beurt.ExtStatus;
-    his.D1 = beurt.ExtD1;
-    his.D2 = beurt.ExtD2;
-    his.Veh1 = beurt.ExtVeh1;
-    his.Act1 = beurt.ExtAct1;
-    return his;
-}
-
-bool isDie(qint16 d) { return d >= 1 && d <= 6; }
-
-// Why the load a camp vehicle shows cannot have come out of its camp.
-QString campLoadProblem(const GameState& s, Leger ext, const OpponentAction& a)
-{
-    const qint16 companies = tagCompanies(a.VEHTAG, a.VEH);
-    if (companies < 1 || companies > turn::campLoadLimit(s, ext, a.VEH))
-        return QStringLiteral("vehicle %1 takes %2 companies out of a camp that allows %3")
-            .arg(a.VEH)
-            .arg(companies)
-            .arg(turn::campLoadLimit(s, ext, a.VEH));
-    if (kindOf(a.VEH) == VoertuigSoort::Commando && tagCargo(a.VEHTAG, a.VEH) == 1 &&
-        turn::findMine(s.mijnen(ext), armySquares(ext).camp) < 0)
-        return QStringLiteral("commando %1 takes a mine out of a camp that holds none").arg(a.VEH);
-    return {};
-}
-
-// Why the action code does not agree with what the check and the answers make of it.
-QString actionCodeProblem(const turn::TargetRule& rule, const OpponentAction& a)
-{
-    if (a.ACT == turn::VlagOpladen && !rule.flagQuestion)
-        return QStringLiteral("a flag loaded where the rules offer none");
-    if (a.ACT == turn::MijnAfzetten && !rule.mineQuestion)
-        return QStringLiteral("a mine left by vehicle %1, which cannot leave one there").arg(a.VEH);
-    return QStringLiteral("ACT %1 where the rules make it %2").arg(a.ACT).arg(rule.act);
-}
-
-// The action carried out on the trial copy `trial`, for its heading and its soundness.
-QString trialProblem(const GameState& s, GameState& trial, Leger lok, Leger ext, const OpponentAction& a,
-                     const FollowPlan& plan)
-{
-    NoPictures none;
-    applyAction(trial, none, lok, ext, a, plan);
-    if (a.ACT != turn::Schieten && trial.DirVeh(ext, a.VEH) != a.DIRECT)
-        return QStringLiteral("DIRECT %1 where the move ends facing %2").arg(a.DIRECT).arg(trial.DirVeh(ext, a.VEH));
-    const QStringList before = checkInvariants(s);
-    for (const QString& violation : checkInvariants(trial))
-        if (!before.contains(violation))
-            return violation;
-    return {};
-}
-
-} // namespace
 
 FollowPlan planAction(const GameState& s, const turn::TurnFields& beurt, Leger lok, Leger ext, const OpponentAction& a)
 {
