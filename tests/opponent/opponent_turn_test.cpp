@@ -211,7 +211,7 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
     } cases[] = {
         {Kind::ActieBestand, actionKeys(1, 99, 1, 41, 42, "tank_2_3_w"), "refused opponent's action (VEH 99", true},
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 500, "tank_2_3_w"), "refused opponent's action (TO 500", true},
-        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 42, "../../x"), "\"tank_2_3_w\" is used", false},
+        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 42, "../../x", Noord), "\"tank_2_3_w\" is used", false},
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, HQ2 + 10, "tank_2_3_w"), "refused opponent's action", true},
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 40, "tank_2_3_w"), "refused opponent's action", true},
         {Kind::PersonnelTrekBestand, {{"CARD", "40"}}, "refused opponent's file bob.pna", true},
@@ -228,6 +228,10 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
     bool mirrored = false;
     opponentTurn.Spiegel_RadioYambo_Keuze = [&](qint16, qint16) { mirrored = true; };
     for (const auto& c : cases) {
+        // His dice of this turn are known: an action is judged by the rules of the game.
+        spel.beurt.beurtStart();
+        spel.beurt.ExtD1 = 1;
+        spel.beurt.ExtD2 = 2;
         const GameState before = spel.state;
         const turn::Deck deck = spel.deck;
         ASSERT_TRUE(bob.send(c.kind, c.keys));
@@ -237,9 +241,7 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
         EXPECT_TRUE(bob.consumedByLocal(c.kind)) << c.logged;
         EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand)) << c.logged;
         EXPECT_TRUE(log().contains(QString::fromUtf8(c.logged))) << c.logged;
-        if (c.boardKept) {
-            EXPECT_EQ(spel.state, before) << c.logged;
-        }
+        EXPECT_EQ(spel.state == before, c.boardKept) << c.logged;
         EXPECT_EQ(spel.deck, deck) << c.logged;
         EXPECT_TRUE(checkInvariants(spel.state).isEmpty()) << c.logged;
         spel.state = before;
