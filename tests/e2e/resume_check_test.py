@@ -8,13 +8,12 @@ and both are back in the idle window with "Spel Starten" usable.
         --saved-pair build/tests/e2e/tarvelon_saved_pair
 """
 
-import argparse
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cards_test import game_of, run, write_saved_pair  # noqa: E402
+from cards_test import game_of, run_with_saved_pair, write_saved_pair  # noqa: E402
 from game_test import sensitive, step  # noqa: E402
 from harness import check, wait_for  # noqa: E402
 from moves import answer_boxes  # noqa: E402
@@ -66,14 +65,7 @@ def play(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--tarvelon", required=True, help="the program")
-    parser.add_argument("--saved-pair", required=True, help="the program tarvelon_saved_pair")
-    parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
-    args = parser.parse_args()
-    # What the game's harness reads of its options: no board tables, no synchronised folders.
-    args.seed, args.board_tables, args.folder_a, args.folder_b, args.sync = 5, None, None, None, False
-    return run(play, args)
+    return run_with_saved_pair(play, __doc__)
 
 
 if __name__ == "__main__":
