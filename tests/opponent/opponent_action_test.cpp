@@ -260,6 +260,23 @@ TEST(OpponentAction, ACommandoLeavingHisCampTakesTheCompaniesAndTheMineItsPictur
     b.expectSound();
 }
 
+// A genie leaving its camp with a six and another die picks up the mine it lands on, as on his
+// copy: it leaves its camp empty-handed, whatever its picture name shows after the action.
+TEST(OpponentAction, AGenieLeavingItsCampPicksUpTheMineItLandsOn)
+{
+    Board b;
+    b.layMine(G, 0, 100);
+    const OpponentAction a = action(8, turn::MijnOpnemen, Kamp2, 100, "genie_2_1_2_n", Noord, turn::BeideDobbelstenen);
+    const opponent::FollowPlan plan = opponent::planAction(b.s, hisTurn(6, 1), G, R, a);
+    ASSERT_EQ(plan.problem, QString());
+    opponent::applyDeparture(b.s, b.pictures, R, a);
+    opponent::applyAction(b.s, b.pictures, G, R, a, plan);
+    EXPECT_EQ(b.s.VehPos(R, 8), 100);
+    EXPECT_EQ(b.s.MijnGer(0), mineInEnemyGenie(8));
+    EXPECT_EQ(b.s.Tag(R, 8), "genie_2_1_2_n");
+    b.expectSound();
+}
+
 // The jeep on its island takes aboard what his own copy gave it: up to three with those
 // already aboard, as many as he still has held.
 TEST(OpponentAction, HisJeepLeavingTheIslandBoardsWhatItHasRoomFor)
