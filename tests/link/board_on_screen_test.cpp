@@ -198,6 +198,22 @@ TEST_F(BoardOnScreen, TheChosenVehicleShowsItsRedFrameInBothViews)
     });
 }
 
+// A vehicle taken out of play stands in the Stock frame when it is of the army shown; the other
+// army's lies on the window under the frame, unseen.
+TEST_F(BoardOnScreen, OnlyTheShownArmysVehiclesOutOfPlayAreSeen)
+{
+    inEachView([&](Leger lok) {
+        for (Leger a : Legers)
+            turn::putOutOfPlay(spel.state, pictures, a, 3, a == lok);
+        const QImage grab = painted::grab(window);
+        for (Leger a : Legers) {
+            const Picture* p = vehicle(a, 3);
+            EXPECT_EQ(painted::shows(grab, at(p), QImage(p->picturePath())), a == lok)
+                << "army " << armyNumber(a) << "'s vehicle out of play";
+        }
+    });
+}
+
 // While the opponent's action is shown, the red frame is seen around his vehicle and the blue
 // one around its target: the square or HQ slot where the vehicle then stands, or the vehicle
 // it shoots at.
