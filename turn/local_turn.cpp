@@ -154,7 +154,7 @@ void LocalTurn::process(BeurtFase s)
             hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op "
                                 "de knop 'sluiten'."));
         else
-            hint(QStringLiteral("deze kaart kan nu niet gebruikt worden. druk op de knop 'sluiten'."));
+            hint(QStringLiteral("deze kaart kan nu niet gebruikt worden"));
         waitForNewState(s);
         break;
     case KaartGebruiken:

@@ -262,7 +262,7 @@ TEST_F(TurnWindow, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
         {KaartBekijken, [&] {
              EXPECT_EQ(ui.cmdKompasGebruik->text(), QStringLiteral("Gebruik"));
              EXPECT_FALSE(ui.cmdKompasGebruik->isEnabled());
-             EXPECT_TRUE(boardSays("deze kaart kan nu niet gebruikt worden. druk op de knop 'sluiten'."))
+             EXPECT_TRUE(boardSays("deze kaart kan nu niet gebruikt worden"))
                  << global().BoardMessage.toStdString();
              window->cardPanel.cmdKompasGebruik_Click();  // card 29: refused
              EXPECT_EQ(beurt().BeurtStatus, KaartBekijken);
