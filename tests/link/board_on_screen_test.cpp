@@ -5,12 +5,14 @@
 
 #include "base/global.h"
 #include "board/board_geometry.h"
+#include "board/board_graph.h"
 #include "board/board_views.h"
 #include "board/counters_view.h"
 #include "board/invariants.h"
 #include "board/vehicle_tag.h"
 #include "board/window_layout.h"
 #include "messages/message_file.h"
+#include "opponent/opponent_action.h"
 #include "opponent/replay.h"
 #include "tests/assets/installed_data.h"
 #include "tests/support/anna_against_bob.h"
@@ -129,6 +131,29 @@ Vak freeSquareFacingWest(const GameState& s, Vak from)
     return GeenVak;
 }
 
+// His dice of this turn, both showing the first value with which the rules let action `a` go,
+// and the heading it then ends with; with `anyTarget` also the first road square it may go to.
+// False when no value lets it go.
+bool followable(turn::Spel& spel, opponent::OpponentAction& a, bool anyTarget)
+{
+    for (qint16 d = 1; d <= 6; ++d) {
+        spel.beurt.beurtStart();
+        spel.beurt.ExtD1 = spel.beurt.ExtD2 = d;
+        for (Vak to = anyTarget ? BordVakMin : a.TO; to <= (anyTarget ? BordVakMax : a.TO); ++to) {
+            for (Richting dir = Noord; dir <= West; ++dir) {
+                opponent::OpponentAction tried = a;
+                tried.TO = to;
+                tried.DIRECT = dir;
+                if (opponent::planAction(spel.state, spel.beurt, spel.Lok, spel.Ext, tried).problem.isEmpty()) {
+                    a = tried;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(BoardOnScreen, TheCompanyRowsShowTheCountersInBothViewsAndAShotsPrisoner)
@@ -239,41 +264,43 @@ TEST_F(BoardOnScreen, TheReplayFramesHisVehicleAndItsTarget)
         const ArmySquares& his = armySquares(ext);
         const Vak road = freeSquareFacingWest(spel.state, 60);
         putOnRoad(ext, 0, road, West, 3);
-        putOnRoad(c.lok, 1, freeSquareFacingWest(spel.state, 80), West, 2);
+        // The vehicle shot at stands next to his tank, within reach of a die.
+        Vak near = freeSquareFacingWest(spel.state, 80);
+        for (int k = 0; c.act == Act::Shot && k < 2; ++k)
+            if (isRoadSquare(VakBuur(road, k)) && hasPiecePlace(VakBuur(road, k), West))
+                near = VakBuur(road, k);
+        putOnRoad(c.lok, 1, near, West, 2);
         spel.state.VehPos(ext, 2) = his.hq;  // in HQ slot 0: the next vehicle takes slot 1
         spel.state.DirVeh(ext, 2) = ext == Geregeld ? Oost : West;
         redraw();
         ASSERT_TRUE(checkInvariants(spel.state).isEmpty());
 
-        struct Action {
-            int veh;
-            qint16 act;
-            Vak from, to;
-            QString tag;
-            QWidget* target;  // the vehicle shot at; none for a move
-        };
-        const Vak to = freeSquareFacingWest(spel.state, 90);
-        const Action a = c.act == Act::Move ? Action{0, turn::Verplaatsen, road, to, spel.state.Tag(ext, 0), nullptr}
-                         : c.act == Act::Shot
-                             ? Action{0, turn::Schieten, road, spel.state.VehPos(c.lok, 1), spel.state.Tag(ext, 0),
-                                      vehicle(c.lok, 1)}
-                             : Action{1, turn::Verplaatsen, his.camp, his.hq,
-                                      Maak_Voertuig_Tag(1, ext, 1, 0, spel.state.DirVeh(ext, 2)), nullptr};
-        const QRect red = at(vehicle(ext, a.veh));
-        const QRect shotAt = a.target ? at(a.target) : QRect();
+        // An action the rules allow him: the replay follows nothing else.
+        opponent::OpponentAction a;
+        a.DICE = turn::Dobbelsteen1;
+        a.VEH = c.act == Act::IntoHq ? 1 : 0;
+        a.ACT = c.act == Act::Shot ? turn::Schieten : turn::Verplaatsen;
+        a.FROM = c.act == Act::IntoHq ? his.camp : road;
+        a.TO = c.act == Act::Shot ? near : his.hq;
+        a.VEHTAG = c.act == Act::IntoHq ? Maak_Voertuig_Tag(1, ext, 1, 0, spel.state.DirVeh(ext, 2)) : spel.state.Tag(ext, 0);
+        ASSERT_TRUE(followable(spel, a, c.act == Act::Move)) << "no die lets the action go";
+        QWidget* target = c.act == Act::Shot ? vehicle(c.lok, 1) : nullptr;  // the vehicle shot at
+        const QRect red = at(vehicle(ext, a.VEH));
+        const QRect shotAt = target ? at(target) : QRect();
 
         FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
-        ASSERT_TRUE(bob.send(Kind::ActieBestand, {{"DIRECT", "3"}, {"DICE", "1"}, {"VEH", QString::number(a.veh)},
-                                                  {"ACT", QString::number(a.act)}, {"FROM", QString::number(a.from)},
-                                                  {"TO", QString::number(a.to)}, {"VEHTAG", a.tag}}));
+        ASSERT_TRUE(bob.send(Kind::ActieBestand, {{"DIRECT", QString::number(a.DIRECT)}, {"DICE", QString::number(a.DICE)},
+                                                  {"VEH", QString::number(a.VEH)}, {"ACT", QString::number(a.ACT)},
+                                                  {"FROM", QString::number(a.FROM)}, {"TO", QString::number(a.TO)},
+                                                  {"VEHTAG", a.VEHTAG}}));
         painted::GrabOnShow shown(window, ui.Kader2);
         ActionReplay replay{ui, spel, pictures};
         replay.pauseMs = 50;
         ASSERT_TRUE(replay.Speel_Actie_Na(message_file::MessageReader(Kind::ActieBestand), [] { return true; }));
         ASSERT_EQ(shown.grabs.size(), 1u) << "the frames were not shown";
-        ASSERT_EQ(spel.state.VehPos(ext, a.veh), a.act == turn::Schieten ? road : a.to) << "the action was refused";
+        ASSERT_EQ(spel.state.VehPos(ext, a.VEH), a.ACT == turn::Schieten ? road : a.TO) << "the action was refused";
 
-        const QRect blue = a.target ? shotAt : at(vehicle(ext, a.veh));
+        const QRect blue = target ? shotAt : at(vehicle(ext, a.VEH));
         EXPECT_GE(painted::ringShare(shown.grabs[0], red, Qt::red), 0.95) << "red frame";
         EXPECT_GE(painted::ringShare(shown.grabs[0], blue, Qt::blue), 0.95) << "blue frame";
     }
