@@ -5,8 +5,11 @@
 #include "tests/support/anna_against_bob.h"
 #include "tests/turn/rules_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace board;
 
@@ -238,6 +241,31 @@ TEST_F(SavedGame, RichPositionIsWrittenByteForByte)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->spel.state, rich.state);
     EXPECT_EQ(read->spel.deck, rich.deck);
+}
+
+// A save that cannot be written whole (here the disk takes no more than 100 bytes of a file)
+// leaves the older saved game as it was, and nothing else in the folder.
+TEST_F(SavedGame, AFailedSaveKeepsTheOlderGame)
+{
+    ASSERT_TRUE(saved_game::Bewaar_Spel(spel, path));
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    const QByteArray before = older.readAll();
+    older.close();
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{100, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = saved_game::Bewaar_Spel(richPosition(), path);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), before);
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bob.tvl")});
 }
 
 // One key of a sound saved game changed; the file is refused and stays where it is.
