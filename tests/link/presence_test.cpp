@@ -1,11 +1,11 @@
 #include "link_fixture.h"
 #include "base/message_board.h"
 #include "platform/settings.h"
+#include "tests/support/test_names.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <cctype>
 
 namespace {
 
@@ -136,6 +136,8 @@ struct NameCase {
     const char* learned;                                    // nullptr: the name stays "Anna"
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
 class NameLearning : public LinkFixture, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameLearning, LearnsOnlyAnotherPlayersValidName)
@@ -174,12 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a conflict copy", {{"Annie (conflict).xid", "ANNA00000001"}}, nullptr},
         NameCase{"a bad one beside a good one", {{"Anna_1.xid", "ANNA00000001"}, {"Annie.xid", "ANNA00000001"}}, "Annie"},
         NameCase{"another extension", {{"Annie.XID", "ANNA00000001"}, {"Annie.rqs", "ANNA00000001"}}, nullptr}),
-    [](const ::testing::TestParamInfo<NameCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<NameCase>& info) { return test_names::identifier(info.param.what); });
 
 TEST_F(Presence, KnownNameWithAForeignIdentityIsConfirmed)
 {

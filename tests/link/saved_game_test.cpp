@@ -276,6 +276,8 @@ struct Damage {
     const char* value;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSavedGame, IsRefused)
