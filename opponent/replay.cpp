@@ -5,6 +5,7 @@
 #include "base/message_board.h"
 #include "board/board_geometry.h"
 #include "board/mirror.h"
+#include "board/occupancy.h"
 #include "messages/message_file.h"
 #include "platform/wait.h"
 #include "turn/mines.h"
@@ -170,10 +171,9 @@ QString ActionReplay::frameTarget(const OpponentAction& a)
     }
     if (a.TO == his.hq) {
         LogboekRaw(QStringLiteral("to HQ"));
-        // The last free slot, as the slots are looked at from 0 to 2.
-        for (int k = 0; k < HqSlotCount; ++k)
-            if (spel_.state.HQVrij(ext, k))
-                frameFromTable(ui_.Kader2, hqPlace(ext, k), HorizontalPiece);
+        // The slot where the vehicle will stand.
+        if (const int slot = firstFreeHqSlot(spel_.state, ext); slot != GeenHQPlek)
+            frameFromTable(ui_.Kader2, hqPlace(ext, slot), HorizontalPiece);
         return {};
     }
     if (a.TO == his.island)

@@ -149,8 +149,12 @@ void LocalTurn::process(BeurtFase s)
         beurtStart();
         break;
     case KaartBekijken:
-        hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op de "
-                            "knop 'sluiten'."));
+        // A counter card, or a card without a target now, is shown with "Gebruik" off.
+        if (ui_.cmdKompasGebruik->isEnabled())
+            hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op "
+                                "de knop 'sluiten'."));
+        else
+            hint(QStringLiteral("deze kaart kan nu niet gebruikt worden"));
         waitForNewState(s);
         break;
     case KaartGebruiken:
