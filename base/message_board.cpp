@@ -32,15 +32,15 @@ std::function<void()>& boardTextHook()
 
 BoardText& BoardText::operator=(const QString& text)
 {
-    text_ = text;
-    if (!text_.isEmpty() && boardTextHook())
+    QString::operator=(text);
+    if (!isEmpty() && boardTextHook())
         boardTextHook()();
     return *this;
 }
 
 void BoardText::scroll()
 {
-    text_ = scrolledBoardMessage(text_);
+    QString::operator=(scrolledBoardMessage(*this));
 }
 
 void onBoardText(std::function<void()> started)

@@ -8,23 +8,33 @@
 // hides the board. A click on the board clears the text, and the cards use that click as the
 // player's "continue".
 
-// The text on the board (global().BoardMessage). The board's timer rests while the board is
-// hidden: storing a text calls the hook given to onBoardText, which starts it again.
-class BoardText {
+// The text on the board (global().BoardMessage), read as any string. The board's timer rests
+// while the board is hidden: storing a text calls the hook given to onBoardText, which starts it
+// again. The text changes only by a store, a clear or the board's tick; the string's other ways
+// of changing it would not tell the board and are shut off.
+class BoardText : public QString {
 public:
+    BoardText() = default;
+    BoardText(const BoardText&) = default;
+    // A copy of the program-wide variables (the tests' reset) tells nobody.
+    BoardText& operator=(const BoardText&) = default;
     // Stores `text`; a text that is not empty calls the hook.
     BoardText& operator=(const QString& text);
     // Empties the text; the board's next tick hides the board.
-    void clear() { text_.clear(); }
+    void clear() { QString::clear(); }
     // The board's tick: the text moves on by one character (scrolledBoardMessage).
     void scroll();
 
-    bool isEmpty() const { return text_.isEmpty(); }
-    const QString& text() const { return text_; }
-    operator const QString&() const { return text_; }
-
-private:
-    QString text_;
+    template <typename... Any> void append(Any&&...) = delete;
+    template <typename... Any> void prepend(Any&&...) = delete;
+    template <typename... Any> void insert(Any&&...) = delete;
+    template <typename... Any> void replace(Any&&...) = delete;
+    template <typename... Any> void remove(Any&&...) = delete;
+    template <typename... Any> void fill(Any&&...) = delete;
+    template <typename... Any> void resize(Any&&...) = delete;
+    template <typename... Any> void truncate(Any&&...) = delete;
+    template <typename... Any> void chop(Any&&...) = delete;
+    template <typename Any> void operator+=(Any&&) = delete;
 };
 
 // `started` is called whenever a text is stored on the board; none (the default) until the

@@ -36,9 +36,6 @@ public:
     // go; the timer wakes the program for nothing else.
     void Action_Timer_Timer();
 
-    // Asks the network adapters for the machine's identity on a first start; tests replace it.
-    std::function<void()> queryAdapters;
-
     NameBox nameBox;
     ExternalPlayers externalPlayers;
     KnownPeers knownPeers;

@@ -3,6 +3,7 @@
 #include "base/guards.h"
 #include "messages/message_kinds.h"
 #include "opponent/replay.h"
+#include "opponent/state_check.h"
 #include "turn/spel.h"
 
 #include <QList>
@@ -71,6 +72,7 @@ private:
     Controls& ui_;
     Guards& guards_;
     turn::Spel& spel_;
+    opponent::StateCheck stateCheck_;
     // His files' paths by kind, for the turn that runs.
     QList<QString> paths_;
 };

@@ -61,7 +61,7 @@ TEST_F(StartUp, FirstStartAsksForTheNameAndTakesOnlyWhatTheBoxAllows)
     QObject::connect(&player, &QTimer::timeout, [&] {
         if (!g.BoardMessage.isEmpty() && (boardTexts.isEmpty() || boardTexts.last() != g.BoardMessage))
             boardTexts.append(g.BoardMessage);
-        if (typed || !g.BoardMessage.text().contains(QStringLiteral("G E L I E V E")))
+        if (typed || !g.BoardMessage.contains(QStringLiteral("G E L I E V E")))
             return;
         typed = true;
         promptState = ui.frLokaal->isEnabled() && !ui.ShareStatus->isEnabled() && !ui.frExtern->isEnabled()
@@ -137,13 +137,10 @@ TEST_F(StartUp, StoredPlayersAreLoadedAndOnlyTheirMessageFilesGo)
     SaveSetting(QStringLiteral("Folder02"), shared2.path());
     SaveSetting(QStringLiteral("Folder03"), shared2.path() + QStringLiteral("/gone"));
     SaveSetting(QStringLiteral("External_User03"), QStringLiteral("../../etc"));
-    bool queried = false;
-    window->players.queryAdapters = [&queried] { queried = true; };
 
     window->players.Init_ExternUsers();
 
     const Global& g = global();
-    EXPECT_FALSE(queried);
     EXPECT_EQ(g.LocalID, QStringLiteral("001A2B3C4D5E"));
     EXPECT_EQ(g.LocalUser, QStringLiteral("Jan"));
     EXPECT_EQ(GetSetting(QStringLiteral("LocalUser")), QStringLiteral("Jan"));
