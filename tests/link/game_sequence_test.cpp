@@ -328,11 +328,14 @@ TEST_F(GameSequenceTest, StoppingDuringTheOwnTurnSavesOrConcedes)
         tosses = {{11, 3}};
         QString status;
         onOwnTurn = [&] {
+            // Bob reads the stop file and deletes it, as his opponent's turn does, while
+            // Anna's stop waits for him to take it.
+            QTimer::singleShot(100, [&] {
+                status = platform::readProfileString("GAME", "STATUS", "FAIL", sharedFile("anna.stp"));
+                bob_.consume(Kind::StopBestand);
+            });
             window->ui.cmdStop->setEnabled(true);
             window->ui.cmdStop->click();
-            // Bob reads the stop file and deletes it, as his opponent's turn does.
-            status = platform::readProfileString("GAME", "STATUS", "FAIL", sharedFile("anna.stp"));
-            bob_.consume(Kind::StopBestand, 100);
         };
         window->gameButtons.cmdStart_Click();
         EXPECT_EQ(status, c.status);
@@ -347,14 +350,14 @@ TEST_F(GameSequenceTest, StoppingDuringTheOwnTurnSavesOrConcedes)
     }
 }
 
-TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopButtonOff)
+TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopUsableInHisTurn)
 {
     bobStarts();
     tosses = {{8, 6}};
     int turnsPlayed = 0;
     onOwnTurn = [&] { window->ui.cmdStop->setEnabled(true); ++turnsPlayed; };
     window->sequence.Beurt_Tegenspeler = [this] {
-        EXPECT_FALSE(window->ui.cmdStop->isEnabled());
+        EXPECT_TRUE(window->ui.cmdStop->isEnabled()) << "his whole turn is a wait for him";
         const std::optional<FakeOpponent::Message> eot = bob_.take(Kind::EindeBeurtBestand);
         ASSERT_TRUE(eot);
         EXPECT_EQ(eot->value("TURN"), "1");

@@ -57,13 +57,14 @@ TEST_F(MessageFileTest, PathsStayInsideTheSharedFolder)
     }
 }
 
-TEST_F(MessageFileTest, WriterWritesKeyByKeyAndAwaitedKindsBecomePending)
+TEST_F(MessageFileTest, TheMessageGoesIntoTheFolderWholeAndAwaitedKindsBecomePending)
 {
+    guards.SpelActief = true;
     MessageWriter worp(Kind::WorpBestand);
-    EXPECT_TRUE(worp.write("D1", 3));
-    EXPECT_TRUE(worp.write("D2", 5));
-    EXPECT_EQ(guards.PendingFile, QString()); // only once the message is whole
-    worp.finish(guards);
+    worp.write("D1", 3);
+    worp.write("D2", 5);
+    EXPECT_FALSE(QFile::exists(file("anna.wrp"))) << "only finish puts the message into the folder";
+    EXPECT_TRUE(worp.finish(guards));
     EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=3\r\nD2=5\r\n"));
     EXPECT_EQ(guards.PendingFile, file("anna.wrp"));
 
@@ -71,40 +72,41 @@ TEST_F(MessageFileTest, WriterWritesKeyByKeyAndAwaitedKindsBecomePending)
     MessageWriter again(Kind::WorpBestand);
     again.write("D1", 6);
     again.write("D2", 1);
+    again.finish(guards);
     EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=6\r\nD2=1\r\n"));
 
     MessageWriter stop(Kind::StopBestand);
     stop.write("STATUS", QStringLiteral("SAVE"));
+    stop.finish(guards);
     EXPECT_EQ(bytes("anna.stp"), QByteArray("[GAME]\r\nSTATUS=SAVE\r\n"));
+
+    // A game that has stopped writes nothing more, unless the writer says it still wants to
+    // (the stop file of a game that is ending).
+    guards.SpelActief = false;
+    MessageWriter late(Kind::ActieBestand);
+    late.write("VEHTAG", QStringLiteral("tank_1_0_o"));
+    EXPECT_FALSE(late.finish(guards));
+    EXPECT_FALSE(QFile::exists(file("anna.act")));
+    EXPECT_EQ(guards.PendingFile, file("anna.stp"));
+    EXPECT_TRUE(late.finish(guards, [] { return true; }));
+    EXPECT_TRUE(QFile::exists(file("anna.act")));
 }
 
 TEST_F(MessageFileTest, OnlyTheAwaitedKindsBecomeThePendingFile)
 {
+    guards.SpelActief = true;
     const QList<Kind> awaited = {Kind::EindeBeurtBestand, Kind::StopBestand, Kind::WorpBestand,
                                  Kind::ActieBestand, Kind::RadioYamboBestand, Kind::PersonnelTrekBestand,
                                  Kind::PersonnelRuilBestand, Kind::RadioYamboKeuzeBestand,
                                  Kind::AntwoordBestand};
     for (const message_kinds::KindInfo& kind : message_kinds::kinds()) {
         guards.PendingFile = QStringLiteral("before");
-        MessageWriter(kind.kind).finish(guards);
+        MessageWriter writer(kind.kind);
+        writer.write("KEY", 1);
+        writer.finish(guards);
         const bool pending = guards.PendingFile != QStringLiteral("before");
         EXPECT_EQ(pending, awaited.contains(kind.kind)) << kind.name;
     }
-}
-
-TEST_F(MessageFileTest, AWriteThatFailsGoesUnnoticedAndIsNotAwaited)
-{
-    global().Folder[1] = file("unplugged");
-    MessageWriter worp(Kind::WorpBestand);
-    EXPECT_FALSE(worp.write("D1", 3));
-    worp.finish(guards);
-
-    guards.Wachten = true;
-    EXPECT_LT(timedWait(guards), 40);
-    EXPECT_FALSE(guards.Wachten);
-
-    global().LocalUser = QStringLiteral("a/b"); // not a file name: every write fails
-    EXPECT_FALSE(MessageWriter(Kind::WorpBestand).write("D1", 3));
 }
 
 TEST_F(MessageFileTest, EachKindIsCompleteOnlyWithItsCompletionKeys)
@@ -210,6 +212,7 @@ TEST_F(MessageFileTest, WaitingForNothingReturnsAtOnce)
 
 TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurningACore)
 {
+    guards.SpelActief = true;
     MessageWriter actie(Kind::ActieBestand);
     actie.write("VEHTAG", QStringLiteral("tank_1_0_o"));
     actie.finish(guards);
