@@ -195,10 +195,11 @@ void GameStop::saveHere()
 
 void GameStop::opponentStopped(const MessageReader& stop, const QString& status)
 {
+    // Taken before any box: his copy waits for the file to go, not for this player's click.
+    stop.remove();
     if (sequence_.beforeFirstTurn()) {
         // Nothing is on the board yet: whatever his stop says, the start is called off.
         Logboek(QStringLiteral("opponent cancelled the start of the game at "));
-        stop.remove();
         sequence_.cancelStart();
         message_file::deleteGameFiles(Writer::Opponent);
         return;
@@ -219,7 +220,6 @@ void GameStop::opponentStopped(const MessageReader& stop, const QString& status)
             Logboek(QStringLiteral("stop file with status %1 taken as SAVE at ").arg(status));
         saveHere();
     }
-    stop.remove();
     guards_.SpelActief = false;
     // Neither side reads a file of this game any more.
     message_file::deleteGameFiles(Writer::Own);

@@ -109,6 +109,63 @@ TEST_F(MessageFileTest, OnlyTheAwaitedKindsBecomeThePendingFile)
     }
 }
 
+// A message the folder refuses (the folder missing, or the file's name taken by a folder) is
+// logged once and written again, every key in order, until it is in the folder: only then does
+// the game go on, with the file as the pending one. The board's clicks wait meanwhile and the
+// stop is usable; a game that stops ends the retries without a file.
+TEST_F(MessageFileTest, AMessageTheFolderRefusesIsWrittenAgainUntilItIsIn)
+{
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(logboek::open(QDir(logFolder.path()).filePath("tarvelon.log")));
+    guards.opponentWait.offerStop = [](bool) { return false; };
+    struct Case {
+        const char* name;
+        std::function<void()> refuse;
+        std::function<void()> allow;
+        bool gameStops;
+    };
+    const QString later = file("later");
+    const Case cases[] = {
+        {"the folder missing", [&] { global().Folder[1] = later; }, [&] { QDir().mkpath(later); }, false},
+        {"the name taken by a folder", [&] { QDir().mkpath(file("anna.wrp/inside")); },
+         [&] { QDir(file("anna.wrp")).removeRecursively(); }, false},
+        {"the game stops", [&] { QDir().mkpath(file("anna.wrp/inside")); }, [&] { guards.SpelActief = false; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        global().Folder[1] = shared.path();
+        guards.SpelActief = true;
+        guards.PendingFile.clear();
+        c.refuse();
+        MessageWriter worp(Kind::WorpBestand);
+        worp.write("D1", 3);
+        worp.write("D2", 5);
+        bool wachten = false;
+        QTimer::singleShot(300, [&] {
+            wachten = guards.Wachten;
+            c.allow();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(worp.finish(guards), !c.gameStops);
+        EXPECT_GE(clock.elapsed(), 300);
+        EXPECT_TRUE(wachten);
+        EXPECT_FALSE(guards.Wachten);
+        EXPECT_EQ(guards.PendingFile, c.gameStops ? QString() : worp.path());
+        QFile written(worp.path());
+        EXPECT_EQ(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("<none>"),
+                  c.gameStops ? QByteArray("<none>") : QByteArray("[GENERAL]\r\nD1=3\r\nD2=5\r\n"));
+        QDir(file("anna.wrp")).removeRecursively();
+        QFile::remove(worp.path());
+    }
+    logboek::close();
+    QFile log(QDir(logFolder.path()).filePath("tarvelon.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count("could not write " + later + "/anna.wrp at "), 1) << text.toStdString();
+    EXPECT_EQ(text.count("could not write " + file("anna.wrp") + " at "), 2) << text.toStdString();
+}
+
 TEST_F(MessageFileTest, EachKindIsCompleteOnlyWithItsCompletionKeys)
 {
     struct Case { Kind kind; const char* contents; bool complete; };
