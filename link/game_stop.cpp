@@ -97,10 +97,10 @@ void GameStop::saveAndStop()
 {
     const Raised running(stopping_);
     ui_.cmdStop->setEnabled(false);
-    const qint64 deadline = platform::monotonicNs() + gameNs(StopWaitMs);
     // Saved at once: whatever the other copy does from here, this side keeps its game.
     const turn::Spel* saved = &sequence_.positionToSave();
     saved_game::Bewaar_Spel(*saved, saved_game::BewaardSpel());
+    const qint64 deadline = platform::monotonicNs() + gameNs(StopWaitMs);
 
     // He takes this side's last file first, so that he stops in the same turn. Once he has
     // read this side's end of turn, the next turn's start is the one both save.

@@ -127,7 +127,7 @@ bool MessageWriter::writeKeys() const
 bool MessageWriter::finish(Guards& guards, const std::function<bool()>& stillWanted) const
 {
     const auto wanted = [&] { return stillWanted ? stillWanted() : guards.SpelActief; };
-    if (!wanted())
+    if (!stillWanted && !guards.SpelActief)
         return false;
     if (path_.isEmpty()) {
         Logboek(QStringLiteral("no file to write a message of kind %1 in at ").arg(QString::fromLatin1(kind_.name)));

@@ -85,11 +85,12 @@ public:
     void write(const char* key, const QString& value);
     void write(const char* key, int value);
 
-    // Writes the message into the folder, while the game runs (or while `stillWanted`, for the
-    // stop file of a game that is ending). A write that fails is logged ("could not write
-    // <path> at ") and tried again, every key from the first, at every poll of a wait for the
-    // other copy until it succeeds or the game stops. For the kinds the writer awaits, a file
-    // that is in the folder becomes `guards.PendingFile`. True when the file is in the folder.
+    // Writes the message into the folder while the game runs; a writer that gives `stillWanted`
+    // (the stop file of a game that is ending) writes it in any case. A write that fails is
+    // logged ("could not write <path> at ") and tried again, every key from the first, at every
+    // poll of a wait for the other copy until it succeeds, the game stops or `stillWanted`
+    // gives up. For the kinds the writer awaits, a file that is in the folder becomes
+    // `guards.PendingFile`. True when the file is in the folder.
     bool finish(Guards& guards, const std::function<bool()>& stillWanted = {}) const;
 
 private:

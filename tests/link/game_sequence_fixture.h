@@ -75,6 +75,23 @@ protected:
         bob_.send(Kind::StartBestand, {{"VORIG", resumes ? "1" : "0"}, {"SPEL", "Start"}});
     }
 
+    // Bob takes Anna's file of `kind` as his copy does while she waits for him: at the first
+    // look of her waits (the watch of every wait for the other copy) that finds it, after
+    // `onTaken` has seen it.
+    void bobTakesInHerWaits(Kind kind, std::function<void(const QString& path)> onTaken = {})
+    {
+        Guards& guards = window->guards;
+        guards.opponentWait.watch = [this, kind, onTaken, watch = guards.opponentWait.watch](bool waiting) {
+            watch(waiting);
+            const QString path = bob_.localFile(kind);
+            if (!QFile::exists(path))
+                return;
+            if (onTaken)
+                onTaken(path);
+            QFile::remove(path);
+        };
+    }
+
     QList<qint16> deckOf(const QString& path) const
     {
         QList<qint16> cards;

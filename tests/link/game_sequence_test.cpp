@@ -209,13 +209,11 @@ TEST_F(GameSequenceTest, StoppingDuringTheOwnTurnSavesOrConcedes)
         bobStarts();
         tosses = {{11, 3}};
         QString status;
+        // Bob reads the stop file and deletes it while Anna's stop waits for him to take it.
+        bobTakesInHerWaits(Kind::StopBestand, [&](const QString& path) {
+            status = platform::readProfileString("GAME", "STATUS", "FAIL", path);
+        });
         onOwnTurn = [&] {
-            // Bob reads the stop file and deletes it, as his opponent's turn does, while
-            // Anna's stop waits for him to take it.
-            QTimer::singleShot(100, [&] {
-                status = platform::readProfileString("GAME", "STATUS", "FAIL", sharedFile("anna.stp"));
-                bob_.consume(Kind::StopBestand);
-            });
             window->ui.cmdStop->setEnabled(true);
             window->ui.cmdStop->click();
         };

@@ -8,7 +8,6 @@
 #include "turn/counter_questions.h"
 #include "turn/turn_messages.h"
 
-#include <QElapsedTimer>
 
 using message_kinds::Kind;
 using platform::MsgResult;
@@ -253,9 +252,11 @@ TEST_F(GameStopTest, AStopSavesTheStartOfTheTurnBothCopiesAreIn)
             window->ui.cmdStop->setEnabled(false);
         };
         window->sequence.Beurt_Tegenspeler = [&, bobTakesTheEndOfTurn] {
+            // Bob takes what he sees while Anna's stop waits for him: her stop file, and her
+            // end of turn unless he has stopped reading before it.
+            bobTakesInHerWaits(Kind::StopBestand);
             if (bobTakesTheEndOfTurn)
-                bob_.consume(Kind::EindeBeurtBestand, 200);
-            QTimer::singleShot(400, [this] { bob_.consume(Kind::StopBestand); });
+                bobTakesInHerWaits(Kind::EindeBeurtBestand);
             window->ui.cmdStop->click();
         };
         play();
@@ -274,23 +275,28 @@ TEST_F(GameStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
 {
     bobWinsTheToss();
     const QString notice = Format_Board_Message("uw tegenstander is niet meer aanwezig - u kunt het spel stoppen en bewaren");
+    // A wait that does not end at its first test offers the stop: none may during the stop.
+    bool stopping = false;
+    int waitsDuringTheStop = 0;
+    const auto offer = window->guards.opponentWait.offerStop;
+    window->guards.opponentWait.offerStop = [&](bool usable) {
+        waitsDuringTheStop += stopping;
+        return offer(usable);
+    };
     QString board;
-    qint64 stopTook = -1;
     onceReady([this] { return inWait; }, [&] {
         global().Active[1] = false;
         QTimer::singleShot(300, [&] {
             board = global().BoardMessage;
-            QElapsedTimer stopping;
-            stopping.start();
+            stopping = true;
             window->ui.cmdStop->click();
-            stopTook = stopping.elapsed();
+            stopping = false;
         });
     });
     play();
     EXPECT_EQ(board, notice);
     EXPECT_EQ(logTexts().count("opponent is no longer present, the game can be stopped and saved at "), 1);
-    EXPECT_GE(stopTook, 0);
-    EXPECT_LT(stopTook, 300) << "a minute is 600 ms at this time scale";
+    EXPECT_EQ(waitsDuringTheStop, 0);
     EXPECT_TRUE(idleWindow());
     EXPECT_TRUE(QFile::exists(saved_game::BewaardSpel()));
     EXPECT_EQ(gameFiles(), QStringList{});

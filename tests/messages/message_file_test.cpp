@@ -141,12 +141,12 @@ TEST_F(MessageFileTest, AMessageTheFolderRefusesIsWrittenAgainUntilItIsIn)
         worp.write("D1", 3);
         worp.write("D2", 5);
         bool wachten = false;
-        QTimer::singleShot(300, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(300, Qt::PreciseTimer, [&] {
             wachten = guards.Wachten;
             c.allow();
         });
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(worp.finish(guards), !c.gameStops);
         EXPECT_GE(clock.elapsed(), 300);
         EXPECT_TRUE(wachten);
@@ -277,13 +277,13 @@ TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurning
     // Bob's copy reads and deletes Anna's file after a while.
     bool wachtenMeanwhile = false;
     QTimer::singleShot(100, [&] { wachtenMeanwhile = guards.Wachten; });
-    QTimer::singleShot(600, [&] { QFile::remove(file("anna.act")); });
+    QTimer::singleShot(600, Qt::PreciseTimer, [&] { QFile::remove(file("anna.act")); });
 
     const double cpuBefore = processCpuMs();
     const qint64 elapsed = timedWait(guards);
     const double cpu = processCpuMs() - cpuBefore;
 
-    EXPECT_GE(elapsed, 600);
+    EXPECT_GE(elapsed, 590);  // the deletion came 600 ms after a moment just before the clock started
     EXPECT_FALSE(QFile::exists(file("anna.act")));
     EXPECT_TRUE(wachtenMeanwhile);
     EXPECT_FALSE(guards.Wachten);

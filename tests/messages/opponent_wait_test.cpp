@@ -57,7 +57,9 @@ TEST_F(OpponentWaitTest, WhileWaitingTheStopIsUsableAndTheWatchLooksAtEveryPoll)
         guards.SpelActief = true;
         bool answered = false;
         bool usableMeanwhile = false;
-        QTimer::singleShot(300, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(300, Qt::PreciseTimer, [&] {
             usableMeanwhile = stopUsable;
             if (stopped)
                 guards.SpelActief = false;
@@ -65,8 +67,6 @@ TEST_F(OpponentWaitTest, WhileWaitingTheStopIsUsableAndTheWatchLooksAtEveryPoll)
                 answered = true;
         });
         const double cpuBefore = processCpuMs();
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(message_file::waitForOpponent(guards, [&] { return answered; }), !stopped);
         const qint64 elapsed = clock.elapsed();
         EXPECT_GE(elapsed, 300);
