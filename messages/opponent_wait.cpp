@@ -2,7 +2,6 @@
 
 #include "platform/wait.h"
 
-#include <optional>
 
 namespace message_file {
 void watchOpponent(Guards& guards, bool waiting)
@@ -26,16 +25,16 @@ StopOffer::~StopOffer()
 
 bool waitForOpponent(Guards& guards, const std::function<bool()>& done)
 {
-    std::optional<StopOffer> offer;
     bool finished = false;
-    platform::waitUntil([&] {
+    const auto over = [&] {
         watchOpponent(guards, true);
-        if (!guards.SpelActief || (finished = done()))
-            return true;
-        if (!offer)
-            offer.emplace(guards);
-        return false;
-    });
+        return !guards.SpelActief || (finished = done());
+    };
+    // Done at once: no events processed, the stop left alone.
+    if (over())
+        return finished;
+    const StopOffer offer(guards);
+    platform::waitUntil(over);
     return finished;
 }
 
