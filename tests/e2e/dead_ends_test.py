@@ -30,6 +30,7 @@ import os
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -102,7 +103,7 @@ def stuck_cpu(copy, seconds=STUCK_SECONDS):
     before = cpu_seconds(copy.pid)
     time.sleep(seconds)
     share = 100 * (cpu_seconds(copy.pid) - before) / seconds
-    step("%s used %.2f%% of a core while stuck waiting" % (copy.name, share))
+    print("figure: %s used %.2f%% of a core while stuck waiting at real speed" % (copy.name, share), flush=True)
     check(share < STUCK_CPU_LIMIT, "%s used %.2f%% of a core while stuck waiting" % (copy.name, share))
     return share
 
@@ -339,22 +340,42 @@ def run_cases(cases):
             return 1
         return 0
     started = time.monotonic()
-    running = {case.__name__: subprocess.Popen(
-        [sys.executable, sys.argv[0], "--tarvelon", args.tarvelon, "--only", case.__name__],
-        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) for case in cases}
-    failures = 0
-    for name, proc in running.items():
+    lock = threading.Lock()
+    failed = []
+    procs = [subprocess.Popen([sys.executable, sys.argv[0], "--tarvelon", args.tarvelon, "--only", case.__name__],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) for case in cases]
+
+    def stopped(*_):
+        # Stopped from outside (a time-out): each case still ends its copies and display.
+        for proc in procs:
+            proc.terminate()
+        sys.exit(143)
+
+    signal.signal(signal.SIGTERM, stopped)
+
+    def report(name, proc):
         output = proc.communicate()[0]
-        if proc.returncode == 0:
-            print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
-        else:
-            failures += 1
-            print("FAIL %s\n%s" % (name, output))
-    print("%d passed, %d failed" % (len(running) - failures, failures))
-    return 1 if failures else 0
+        with lock:
+            if proc.returncode == 0:
+                print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
+                for line in output.splitlines():
+                    if line.startswith("figure: "):
+                        print("  " + line[len("figure: "):])
+            else:
+                failed.append(name)
+                print("FAIL %s\n%s" % (name, output))
+            sys.stdout.flush()
+
+    threads = [threading.Thread(target=report, args=(case.__name__, proc)) for case, proc in zip(cases, procs)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    print("%d passed, %d failed" % (len(cases) - len(failed), len(failed)))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    # Stopped from outside (a time-out), the cases still end their copies and displays.
+    # Stopped from outside (a time-out), a case still ends its copies and display.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     sys.exit(run_cases(CASES))
