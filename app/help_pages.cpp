@@ -6,28 +6,33 @@
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 
+#include <QWidget>
+
 using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
 namespace {
 
-// Opens a page of the program folder. No browser at all is told without a sound; a browser
-// that cannot open the page is told after the message chime.
+// Opens a page of the program folder once the desktop has told whether it has a browser; the
+// window goes on meanwhile. No browser at all is told without a sound; a browser that cannot
+// open the page is told after the message chime.
 void openHelpPage(const QString& page, Sound& sound, QWidget* window)
 {
-    if (!platform::browserFound()) {
-        Logboek(QStringLiteral("No browser found for %1 at ").arg(page));
-        MsgBox(QStringLiteral("Kon geen Browser vinden"), MsgButtons::Ok, MsgIcon::Exclamation,
-               QStringLiteral("Browser niet gevonden"), window);
-        return;
-    }
-    if (platform::openInBrowser(global().AppPath + page))
-        return;
-    Logboek(QStringLiteral("Could not open %1 at ").arg(page));
-    sound.Speel(2);
-    MsgBox(QStringLiteral("Pagina kon niet geopend worden"), MsgButtons::Ok, MsgIcon::Exclamation,
-           QStringLiteral("Openen gefaald"), window);
+    platform::findBrowser(window, [page, &sound, window](bool found) {
+        if (!found) {
+            Logboek(QStringLiteral("No browser found for %1 at ").arg(page));
+            MsgBox(QStringLiteral("Kon geen Browser vinden"), MsgButtons::Ok, MsgIcon::Exclamation,
+                   QStringLiteral("Browser niet gevonden"), window);
+            return;
+        }
+        if (platform::openInBrowser(global().AppPath + page))
+            return;
+        Logboek(QStringLiteral("Could not open %1 at ").arg(page));
+        sound.Speel(2);
+        MsgBox(QStringLiteral("Pagina kon niet geopend worden"), MsgButtons::Ok, MsgIcon::Exclamation,
+               QStringLiteral("Openen gefaald"), window);
+    });
 }
 
 } // namespace

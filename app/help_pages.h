@@ -4,6 +4,7 @@ class QWidget;
 class Sound;
 
 // The two help buttons: "Spelregels..." opens help/rules.html and "Hoe verbinden?" opens
-// help/sharebox.html from the program folder in the player's own browser.
+// help/sharebox.html from the program folder in the player's own browser. The page opens once
+// the desktop has said which browser it has; the window goes on meanwhile.
 void cmdRules_Click(Sound& sound, QWidget* window);
 void Cmd_HowTo_Click(Sound& sound, QWidget* window);

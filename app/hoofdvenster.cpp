@@ -155,7 +155,6 @@ void Hoofdvenster::Form_Load()
     Build_Dice_Table();
     guards.SpeelveldBezig = false;
 
-    // 23.
     Logboek(QStringLiteral("End of Form Load at "));
     LogboekSeparator(53);
 }

@@ -6,6 +6,7 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "board/board_graph.h"
+#include "board/counters_view.h"
 #include "board/game_state.h"
 #include "board/mirror.h"
 #include "board/occupancy.h"
@@ -150,9 +151,7 @@ void drawBoard(Controls& ui, GameState& state, Leger zicht)
     ui.Speelveld->loadPicture(pictureFolder(zicht) + (green ? QStringLiteral("yambo_1.bmp") : QStringLiteral("yambo_2.bmp")));
     placePanels(ui, zicht, {Paneel::frDices, Paneel::msgBoard});
 
-    const QString company = green ? QStringLiteral("compagnie_1.gif") : QStringLiteral("compagnie_2.gif");
-    for (Picture* image : ui.Image2)
-        loadViewPicture(image, zicht, company);
+    counters_view::loadReservePictures(ui, zicht);
 
     placePanels(ui, zicht, {Paneel::KampComp0, Paneel::KampComp1, Paneel::Gevang_1, Paneel::Gevang_2});
 

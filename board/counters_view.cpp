@@ -1,5 +1,6 @@
 #include "board/counters_view.h"
 
+#include "board/board_views.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"
@@ -32,7 +33,33 @@ double coverLength(double full, qint16 flagsHome)
     return std::round(full / AlleVlaggen * missing);
 }
 
+template <std::size_t N>
+void loadRow(std::array<Picture*, N>& images, Leger zicht, const QString& file)
+{
+    for (Picture* image : images)
+        board_view::loadViewPicture(image, zicht, file);
+}
+
+QString companyPicture(Leger a)
+{
+    return a == Geregeld ? QStringLiteral("compagnie_1.gif") : QStringLiteral("compagnie_2.gif");
+}
+
 } // namespace
+
+void loadCompanyPictures(Controls& ui, Leger zicht)
+{
+    loadRow(ui.KmpCmp_1, zicht, companyPicture(Geregeld));
+    loadRow(ui.GV1, zicht, companyPicture(Geregeld));
+    loadRow(ui.KmpCmp_2, zicht, companyPicture(Rebellen));
+    loadRow(ui.GV2, zicht, companyPicture(Rebellen));
+    loadReservePictures(ui, zicht);
+}
+
+void loadReservePictures(Controls& ui, Leger zicht)
+{
+    loadRow(ui.Image2, zicht, companyPicture(zicht == Geregeld ? Geregeld : Rebellen));
+}
 
 void Toon_Kompagnies(Controls& ui, const GameState& state, Leger Army)
 {

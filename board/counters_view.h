@@ -10,6 +10,14 @@ namespace board { struct GameState; }
 // home. Both read the game state and change none of it.
 namespace counters_view {
 
+// The pictures of every company row at the set-up of a game, from the picture folder of view
+// zicht: army 1's camp and prisoner images (KmpCmp_1, GV1) "compagnie_1.gif", army 2's
+// (KmpCmp_2, GV2) "compagnie_2.gif", and the reserve row as loadReservePictures loads it.
+void loadCompanyPictures(Controls& ui, board::Leger zicht);
+// The reserve row Image2 gets the company picture of the view army: "compagnie_1.gif" in the
+// green view, "compagnie_2.gif" in the brown view.
+void loadReservePictures(Controls& ui, board::Leger zicht);
+
 // The camp row of army Army (KmpCmp_1 or KmpCmp_2) shows
 // KompKmp images, the prisoner row (GV1 or GV2) KompPrs images, and, only when that army's
 // view is shown, the reserve row Image2 KompRes images. A count of 0 or less hides the whole

@@ -40,4 +40,12 @@ void rebuildOccupancy(GameState& s)
     }
 }
 
+int firstFreeHqSlot(const GameState& s, Leger owner)
+{
+    for (int k = 0; k < HqSlotCount; ++k)
+        if (s.HQVrij(owner, k))
+            return k;
+    return GeenHQPlek;
+}
+
 } // namespace board

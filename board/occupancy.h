@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/squares.h"
+
 namespace board {
 
 struct GameState;
@@ -11,5 +13,9 @@ struct GameState;
 // 1, ... of their army; a vehicle beyond the third is logged and stands in no slot. Drawing a
 // view, resuming a saved game and replaying the opponent's moves all rebuild with this.
 void rebuildOccupancy(GameState& s);
+
+// The slot a vehicle arriving in army `owner`'s HQ takes: the first free one (0..2), or
+// GeenHQPlek when every slot is taken.
+int firstFreeHqSlot(const GameState& s, Leger owner);
 
 } // namespace board

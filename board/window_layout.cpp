@@ -68,27 +68,36 @@ void placeExtern(Controls& ui)
     twips::place(ui.Cmd_RemoveFolder, 120, 2175, 1935, 375);
 }
 
-// The turn panel: the dice in a row (both dice in the middle), the card thumbnails and the
-// small dice below them, the roll and end-of-turn buttons, and under them the card buttons.
-// The frame around the chosen die has the dice's top and size, so only its Left follows the
-// die chosen.
+// The turn panel in three rows: the dice, with the picture of both dice in the middle and the
+// small dice under it; "Sluit", "Gooien" and "Gebruik" side by side at their designed places, so
+// that with a card on view, when "Gooien" is hidden, "Sluit" and the card button stand on
+// either side of its place; under them the card thumbnails and "Einde Beurt", wide enough for
+// its caption. No two controls overlap but "Gooien" and the card buttons, by 15 twips, which are
+// never shown together. The frame around the chosen die has the dice's top and size, so only
+// its Left follows the die chosen.
 void placeDices(Controls& ui)
 {
     constexpr Twips diceTop = 315;
     constexpr Twips die = 600;
     twips::place(ui.Dice_1, 225, diceTop, die, die);
-    twips::place(ui.Dices, 1087, diceTop + die / 4, die, die / 2);
+    twips::place(ui.Dices, 1087, diceTop + 60, die, die / 2);
     twips::place(ui.Dice_2, 1950, diceTop, die, die);
     twips::place(ui.DiceKader, 225, diceTop, die, die);
+    constexpr Twips miniDie = 270;
+    twips::place(ui.MiniDice_1, 1087, diceTop + 420, miniDie, miniDie);
+    twips::place(ui.MiniDice_2, 1087 + die - miniDie, diceTop + 420, miniDie, miniDie);
+
+    constexpr Twips buttonTop = 1200;
+    constexpr Size button{855, 375};
+    twips::place(ui.cmdKompasSluit, 120, buttonTop, button.width, button.height);
+    twips::place(ui.cmdGooi, 960, buttonTop, button.width, button.height);
+    twips::place(ui.cmdKompasGebruik, 1800, buttonTop, button.width, button.height);
+
+    constexpr Twips bottomTop = 1650;
     Picture* thumbnails[] = {ui.KK1, ui.KK2, ui.KK3};
     for (int i = 0; i < 3; ++i)
-        twips::place(thumbnails[i], 225 + i * 375, 990, 300, 400);
-    twips::place(ui.MiniDice_1, 1740, 1050, 300, 300);
-    twips::place(ui.MiniDice_2, 2100, 1050, 300, 300);
-    twips::place(ui.cmdGooi, 120, 1440, 1230, 330);
-    twips::place(ui.cmdEindeBeurt, 1425, 1440, 1230, 330);
-    twips::place(ui.cmdKompasGebruik, 120, 1800, 1230, 330);
-    twips::place(ui.cmdKompasSluit, 1425, 1800, 1230, 330);
+        twips::place(thumbnails[i], 120 + i * 270, bottomTop, 255, 340);
+    twips::place(ui.cmdEindeBeurt, 960, bottomTop, 2 * button.width - 15, button.height);
 }
 
 void placeCardBoxes(Controls& ui)

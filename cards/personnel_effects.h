@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/game_state.h"
+#include "turn/counter_questions.h"
 #include "turn/piece_pictures.h"
 
 #include <QString>
@@ -17,12 +18,12 @@ namespace cards {
 inline constexpr int Camouflage = 21;
 inline constexpr int UitwisselingVanGevangenen = 22;
 inline constexpr int Landingsvaartuigen = 23;
-inline constexpr int ContraSpionage = 24;
+using turn::ContraSpionage;  // 24, a counter card: defined with the counter questions
 inline constexpr int Hinderlaag = 25;
 inline constexpr int Helikopter = 26;
 inline constexpr int Luchtlandingstroepen = 27;
 inline constexpr int MilitairePolitie = 28;
-inline constexpr int Vrijgeleide = 29;
+using turn::Vrijgeleide;     // 29, the other counter card
 inline constexpr int Mijnopruimingsdienst = 30;
 inline constexpr int MarineLuchtvaartdienst = 31;
 inline constexpr int Verbindingsdienst = 32;

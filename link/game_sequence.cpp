@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/wait.h"
+#include "turn/game_digest.h"
 #include "turn/spel.h"
 #include "widgets/controls.h"
 
@@ -41,6 +42,9 @@ namespace {
 // The start file says whether its writer continues the saved game; a copy that does not know
 // the key reads only the file's existence.
 constexpr const char* ResumeKey = "VORIG";
+// The digest of the game: in the start file of a resume that of the saved position, in the
+// end-of-turn file that of the game after the turn. A copy that does not know it compares nothing.
+constexpr const char* StateKey = "STATE";
 
 void show(const QString& text) { global().BoardMessage = Format_Board_Message(text); }
 
@@ -194,6 +198,9 @@ bool GameSequence::handshake()
     const bool resumes = VorigSpel && vorig.has_value();
     MessageWriter start(Kind::StartBestand);
     start.write(ResumeKey, resumes ? 1 : 0);
+    const QString savedState = resumes ? turn::gameDigest(vorig->spel) : QString();
+    if (resumes)
+        start.write(StateKey, savedState);
     start.write("SPEL", QStringLiteral("Start"));
     if (!start.finish(guards_))
         return false;
@@ -208,6 +215,7 @@ bool GameSequence::handshake()
         return false;
     global().BoardMessage.clear();
     const bool theyResume = theirs.number(ResumeKey, 0) == 1;
+    const QString theirState = theirs.text(StateKey, QString());
     theirs.remove();
 
     // Both continue the saved game, or both start anew.
@@ -216,6 +224,17 @@ bool GameSequence::handshake()
         guards_.SpelActief = false;
         platform::MsgBox(resumes ? QStringLiteral("Uw tegenstander start een nieuw spel in plaats van het bewaarde spel verder te spelen. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw.")
                                  : QStringLiteral("Uw tegenstander wil het bewaarde spel verder spelen, u startte een nieuw spel. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."),
+                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
+        return false;
+    }
+
+    // Both continue: their saved positions must be one game.
+    if (resumes && !theirState.isEmpty() && !turn::differingParts(vorig->spel, theirState).isEmpty()) {
+        Logboek(QStringLiteral("saved game differs from the opponent's, game not started at "));
+        for (const QString& line : turn::differenceReport(vorig->spel, theirState))
+            LogboekRaw(line);
+        guards_.SpelActief = false;
+        platform::MsgBox(QStringLiteral("Uw bewaarde spel en dat van uw tegenstander zijn niet hetzelfde. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."),
                          platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
         return false;
     }
@@ -391,7 +410,9 @@ void GameSequence::ownTurn()
     const bool read = message_file::Wacht_Op_Tegenspeler(guards_);
     showCounters();
     if (read) {
+        // The digest of the game goes before TURN, which completes the file.
         MessageWriter einde(Kind::EindeBeurtBestand);
+        einde.write(StateKey, turn::gameDigest(spel_));
         einde.write("TURN", spel_.beurt.Beurt);
         einde.finish(guards_);
     }

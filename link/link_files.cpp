@@ -55,6 +55,11 @@ QString readUserId(const QString& path)
     return platform::readProfileString(Section, UserIdKey, global().LocalID, path);
 }
 
+QString writtenUserId(const QString& path)
+{
+    return platform::readProfileString(Section, UserIdKey, QString(), path);
+}
+
 void removeUntilGone(const QString& path)
 {
     if (path.isEmpty())

@@ -26,6 +26,8 @@ void writeUserId(const QString& path);
 // The file's USER_ID. A file without one reads as our own LocalID, so it is never taken for
 // the peer's.
 QString readUserId(const QString& path);
+// The file's USER_ID as it stands in the file; "" when it has none.
+QString writtenUserId(const QString& path);
 
 // Deletes `path` and repeats the deletion a few times, with window events processed between
 // the tries, while it still exists; a file that stays is logged and left for the next poll.

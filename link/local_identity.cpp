@@ -1,26 +1,9 @@
 #include "link/local_identity.h"
 
 #include "base/global.h"
-#include "platform/network_identity.h"
 #include "platform/settings.h"
 
 #include <QRandomGenerator>
-
-bool WMI_Aanwezig()
-{
-    return platform::routeTableReadable();
-}
-
-void Haal_WMI_Info()
-{
-    global().LocalID = platform::networkIdentity();
-}
-
-void queryNetworkAdapters()
-{
-    if (WMI_Aanwezig())
-        Haal_WMI_Info();
-}
 
 QString randomIdentity()
 {
@@ -30,17 +13,12 @@ QString randomIdentity()
     return digits;
 }
 
-void establishLocalID(const std::function<void()>& queryAdapters)
+void establishLocalID()
 {
     Global& g = global();
     g.LocalID = platform::GetSetting(QStringLiteral("LocalID"));
     if (!g.LocalID.isEmpty())
         return;
-    if (queryAdapters)
-        queryAdapters();
-    // Without a network identity both copies would otherwise share one fixed value and never
-    // see each other: a random one tells them apart.
-    if (g.LocalID.isEmpty())
-        g.LocalID = randomIdentity();
+    g.LocalID = randomIdentity();
     platform::SaveSetting(QStringLiteral("LocalID"), g.LocalID);
 }

@@ -48,16 +48,14 @@ void Nieuw_Spel(Controls& ui, turn::Spel& spel, Guards& guards)
     spel.beurt.KaartenTeTrekken = 0;
 
     // Companies, positions, HQs, mines and flags: the opening position. The pictures of vehicles
-    // taken out of play come back out of the Stock frame, in front of the board.
+    // taken out of play come back out of the Stock frame onto the board, among the pieces and
+    // under the red and blue frames, so that a frame on a vehicle is seen.
     const board::Leger zicht = spel.state.ZichtLeger;
     spel.state = board::newGameState();
     spel.state.ZichtLeger = zicht;
-    for (board::Leger a : board::Legers) {
-        for (Picture* vehicle : ui.Voertuig(a)) {
+    for (board::Leger a : board::Legers)
+        for (Picture* vehicle : ui.Voertuig(a))
             board_view::putOnBoard(ui, vehicle);
-            vehicle->raise();
-        }
-    }
 
     // What the cards left behind in the last game.
     for (board::Leger a : board::Legers) {
@@ -79,7 +77,9 @@ void Init_Interface(Controls& ui, turn::Spel& spel)
     board_view::placePanel(ui, Paneel::msgBoard, zicht);
     ui.Stock->show();
 
-    // The company rows: reserve, camps, prisoners, each box placed and shown.
+    // The company rows: reserve, camps, prisoners, each with its pictures, shown as far as
+    // its count goes, each box placed and shown.
+    counters_view::loadCompanyPictures(ui, zicht);
     for (board::Leger a : board::Legers)
         counters_view::Toon_Kompagnies(ui, s, a);
     ui.Homers->show();
@@ -109,10 +109,13 @@ void Init_Interface(Controls& ui, turn::Spel& spel)
         ui.Mijn_2_1[i]->hide();
     }
 
-    // The flag covers.
+    // The flag covers, placed and sized for the flags home (none in a new game), so that a
+    // second game does not show the last one's flags until its first turn ends.
     board_view::placePanel(ui, Paneel::Vlagdekking_1, zicht);
-    ui.Vlagdekking_1->show();
     board_view::placePanel(ui, Paneel::Vlagdekking_2, zicht);
+    for (board::Leger a : board::Legers)
+        counters_view::Toon_Vlagdekking(ui, s, a);
+    ui.Vlagdekking_1->show();
     ui.Vlagdekking_2->show();
 }
 

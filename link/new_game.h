@@ -16,10 +16,11 @@ namespace new_game {
 void Nieuw_Spel(Controls& ui, turn::Spel& spel, Guards& guards);
 
 // The window of a new game in the green view: the turn panel and message board at their
-// places, the Stock and reserve frames, the company and prisoner boxes with their rows, every
-// vehicle with its start picture in its camp slot or on its island, the own mines in their
-// depots (the captured rows hidden) and the flag covers, all shown. The turn panel stays as it
-// is: the toss or the resume shows it.
+// places, the Stock and reserve frames, the company and prisoner boxes with their rows (their
+// pictures loaded, as many shown as the counters say), every vehicle with its start picture in
+// its camp slot or on its island, the own mines in their depots (the captured rows hidden) and
+// the flag covers sized for the flags home, all shown. The turn panel stays as it is: the toss
+// or the resume shows it.
 void Init_Interface(Controls& ui, turn::Spel& spel);
 
 } // namespace new_game

@@ -31,8 +31,7 @@ QString storedName(const QString& key)
 } // namespace
 
 PlayerLink::PlayerLink(Controls& ui, Sound& sound, Guards& guards, std::function<void()> stopClick)
-    : queryAdapters(&queryNetworkAdapters)
-    , nameBox(ui, sound)
+    : nameBox(ui, sound)
     , externalPlayers(ui, sound, guards)
     , presence(ui, guards, knownPeers)
     , invitations(ui, sound, guards, externalPlayers, knownPeers)
@@ -64,7 +63,7 @@ void PlayerLink::Init_ExternUsers()
     externalPlayers.clear();
 
     Logboek(QStringLiteral("getting identity data of local player at "));
-    establishLocalID(queryAdapters);
+    establishLocalID();
 
     g.LocalUser = storedName(QStringLiteral("LocalUser"));
     g.OldLocalUser = storedName(QStringLiteral("OldLocalUser"));

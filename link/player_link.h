@@ -35,9 +35,6 @@ public:
     // comes while a poll still runs (inside its dialog or its pause) is let go.
     void Action_Timer_Timer();
 
-    // Asks the network adapters for the machine's identity on a first start; tests replace it.
-    std::function<void()> queryAdapters;
-
     NameBox nameBox;
     ExternalPlayers externalPlayers;
     KnownPeers knownPeers;

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
+#include "base/message_board.h"
 #include "link/known_peers.h"
 #include "link/link_colours.h"
 #include "link/link_files.h"
@@ -28,6 +29,14 @@ constexpr qint16 CheckStep = 0;
 constexpr qint16 DeleteStep = 1;
 constexpr qint16 NameStep = 60;
 constexpr qint16 CycleSteps = 80;
+
+// The presence files in a folder, in the order the file system lists them: only names that end
+// in ".xid" exactly (lower case), as the game writes them.
+QStringList presenceFiles(const QDir& folder)
+{
+    return folder.entryList({QStringLiteral("*") + IdExtension},
+                            QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Unsorted);
+}
 
 bool isConnected(const Controls& ui)
 {
@@ -81,8 +90,10 @@ void Presence::Poll_Presence()
             checkPeer(i, false);
     }
     if (ActionCounter == NameStep) {
-        for (int i = 1; i <= g.ExtUsersCount; ++i)
+        for (int i = 1; i <= g.ExtUsersCount; ++i) {
+            noteSharedIdentity(i);
             learnName(i);
+        }
     }
 }
 
@@ -167,9 +178,7 @@ QString Presence::otherPlayersName(int i)
 {
     const Global& g = global();
     const QDir folder(g.Folder.at(i));
-    const QStringList files = folder.entryList({QStringLiteral("*") + IdExtension},
-                                               QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive,
-                                               QDir::Unsorted);
+    const QStringList files = presenceFiles(folder);
     for (const QString& file : files) {
         const QString path = folder.filePath(file);
         const QString id = link_files::readUserId(path);
@@ -186,4 +195,40 @@ QString Presence::otherPlayersName(int i)
         return name;
     }
     return {};
+}
+
+void Presence::noteSharedIdentity(int i)
+{
+    Global& g = global();
+    if (i >= g.Folder.size() || g.Folder.at(i).isEmpty())
+        return;
+    const auto named = [](const QString& name, const QString& player) {
+        return !player.isEmpty() && name.compare(player, Qt::CaseInsensitive) == 0;
+    };
+    const QDir folder(g.Folder.at(i));
+    const QStringList files = presenceFiles(folder);
+    for (const QString& file : files) {
+        const QString path = folder.filePath(file);
+        const QString id = link_files::writtenUserId(path);
+        const QString name = file.chopped(IdExtension.size());
+        const bool ourId = id == g.LocalID;
+        const bool ourName = named(name, g.LocalUser);
+        // Our own file, somebody else's, one without an identity, or ours from before the
+        // player changed his name.
+        if (ourId == ourName || id.isEmpty() || (ourId && named(name, g.OldLocalUser)))
+            continue;
+        if (sharedIdentityFiles_.contains(path))
+            continue;
+        sharedIdentityFiles_.insert(path);
+        Logboek(QStringLiteral("presence file ") + path
+                + (ourId ? QStringLiteral(" carries our own identity under another name at ")
+                         : QStringLiteral(" carries our own name under another identity at ")));
+    }
+    // The board tells it once, when it shows nothing else, so that no message of the game is
+    // lost under it.
+    if (!sharedIdentityFiles_.isEmpty() && !sharedIdentityTold_ && g.BoardMessage.isEmpty()) {
+        sharedIdentityTold_ = true;
+        g.BoardMessage = Format_Board_Message(
+            QStringLiteral("een andere speler in deze map gebruikt dezelfde naam of identiteit"));
+    }
 }

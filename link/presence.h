@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 struct Controls;
 struct Guards;
@@ -38,6 +40,10 @@ private:
     // The first presence file in folder i of somebody else whose name may be a player's; empty
     // when there is none.
     QString otherPlayersName(int i);
+    // At step 60: a presence file in folder i that carries our identity under another name, or
+    // our name under another identity: another player who cannot be told from us. Logged once
+    // per file, and told on the board once, as soon as the board is free.
+    void noteSharedIdentity(int i);
 
     void logStep(const char* code, const QString& tail) const;
 
@@ -45,4 +51,6 @@ private:
     Guards& guards_;
     KnownPeers& peers_;
     qint16 ActionCounter = 0;
+    QSet<QString> sharedIdentityFiles_;  // the files already logged by noteSharedIdentity
+    bool sharedIdentityTold_ = false;
 };

@@ -15,9 +15,11 @@ namespace saved_game {
 QString BewaardSpel();
 
 // Writes the game `spel` to `path`, replacing an older file: the sections and keys in their
-// fixed order, one profile write per key. The result of the writes is not tested: a file that
-// could not be written is simply not offered later.
-void Bewaar_Spel(const turn::Spel& spel, const QString& path);
+// fixed order (saved_game_fields.h), built in memory and written at once, so the older file
+// stays whole when the write fails. A failed write is logged ("could not write <path> at ") and
+// gives false; the game goes on either way, and a file that could not be written is simply not
+// offered later.
+bool Bewaar_Spel(const turn::Spel& spel, const QString& path);
 
 // What a saved game holds, read and checked but not yet applied to a game.
 struct Bewaard {

@@ -3,6 +3,8 @@
 #include "board/invariants.h"
 #include "board/vehicle_tag.h"
 #include "messages/message_file.h"
+#include "turn/action_rules.h"
+#include "turn/mines.h"
 #include "turn/move.h"
 #include "turn/shot.h"
 #include "turn/side_results.h"
@@ -49,8 +51,66 @@ QString campKindLine(int veh)
     return QStringLiteral("moves vehicle");
 }
 
-// The jeep's freed prisoners that board on leaving the island: at most three.
-constexpr int IslandBoarding = 3;
+QString diceText(qint16 dice)
+{
+    return dice == turn::BeideDobbelstenen ? QStringLiteral("both dice") : QStringLiteral("die %1").arg(dice);
+}
+
+// The opponent's turn in the fields the rules read: his dice, the state he has reached and his
+// first action.
+turn::TurnFields hisTurn(const turn::TurnFields& beurt)
+{
+    turn::TurnFields his;
+    his.Beurt = beurt.Beurt;
+    his.BeurtStatus = beurt.ExtStatus;
+    his.D1 = beurt.ExtD1;
+    his.D2 = beurt.ExtD2;
+    his.Veh1 = beurt.ExtVeh1;
+    his.Act1 = beurt.ExtAct1;
+    return his;
+}
+
+bool isDie(qint16 d) { return d >= 1 && d <= 6; }
+
+// Why the load a camp vehicle shows cannot have come out of its camp.
+QString campLoadProblem(const GameState& s, Leger ext, const OpponentAction& a)
+{
+    const qint16 companies = tagCompanies(a.VEHTAG, a.VEH);
+    if (companies < 1 || companies > turn::campLoadLimit(s, ext, a.VEH))
+        return QStringLiteral("vehicle %1 takes %2 companies out of a camp that allows %3")
+            .arg(a.VEH)
+            .arg(companies)
+            .arg(turn::campLoadLimit(s, ext, a.VEH));
+    if (kindOf(a.VEH) == VoertuigSoort::Commando && tagCargo(a.VEHTAG, a.VEH) == 1 &&
+        turn::findMine(s.mijnen(ext), armySquares(ext).camp) < 0)
+        return QStringLiteral("commando %1 takes a mine out of a camp that holds none").arg(a.VEH);
+    return {};
+}
+
+// Why the action code does not agree with what the check and the answers make of it.
+QString actionCodeProblem(const turn::TargetRule& rule, const OpponentAction& a)
+{
+    if (a.ACT == turn::VlagOpladen && !rule.flagQuestion)
+        return QStringLiteral("a flag loaded where the rules offer none");
+    if (a.ACT == turn::MijnAfzetten && !rule.mineQuestion)
+        return QStringLiteral("a mine left by vehicle %1, which cannot leave one there").arg(a.VEH);
+    return QStringLiteral("ACT %1 where the rules make it %2").arg(a.ACT).arg(rule.act);
+}
+
+// The action carried out on the trial copy `trial`, for its heading and its soundness.
+QString trialProblem(const GameState& s, GameState& trial, Leger lok, Leger ext, const OpponentAction& a,
+                     const FollowPlan& plan)
+{
+    NoPictures none;
+    applyAction(trial, none, lok, ext, a, plan);
+    if (a.ACT != turn::Schieten && trial.DirVeh(ext, a.VEH) != a.DIRECT)
+        return QStringLiteral("DIRECT %1 where the move ends facing %2").arg(a.DIRECT).arg(trial.DirVeh(ext, a.VEH));
+    const QStringList before = checkInvariants(s);
+    for (const QString& violation : checkInvariants(trial))
+        if (!before.contains(violation))
+            return violation;
+    return {};
+}
 
 } // namespace
 
@@ -101,34 +161,25 @@ std::optional<QString> applyDeparture(GameState& s, turn::PiecePictures& picture
     const int veh = a.VEH;
     if (a.FROM == his.camp) {
         // The companies he took aboard, and a commando's mine from the camp depot.
-        s.CmpVeh(ext, veh) = tagCompanies(a.VEHTAG, veh);
+        bool mine = false;
         if (kindOf(veh) == VoertuigSoort::Commando && tagCargo(a.VEHTAG, veh) == 1) {
-            MineList& mines = s.mijnen(ext);
-            for (int i = 0; i < MineCount; ++i) {
-                if (mines(i) == his.camp) {
-                    mines(i) = mineInOwnVehicle(veh);
-                    pictures.setMineVisible(ext, i, false);
-                    break;
-                }
+            if (const int i = turn::findMine(s.mijnen(ext), his.camp); i >= 0) {
+                s.mijnen(ext)(i) = mineInOwnVehicle(veh);
+                pictures.setMineVisible(ext, i, false);
+                mine = true;
             }
         }
+        s.KompKmp(ext) += s.CmpVeh(ext, veh);
+        s.CmpVeh(ext, veh) = tagCompanies(a.VEHTAG, veh);
         s.KompKmp(ext) -= s.CmpVeh(ext, veh);
-        s.Tag(ext, veh) = a.VEHTAG;
-        pictures.setVehiclePicture(ext, veh, a.VEHTAG);
+        const QString name = turn::campLoadTag(ext, a.VEH, s.CmpVeh(ext, veh), mine);
+        s.Tag(ext, veh) = name;
+        pictures.setVehiclePicture(ext, veh, name);
         pictures.countersChanged(ext);
         return campKindLine(veh);
     }
     if (a.FROM == his.island) {
-        // His freed prisoners board the jeep, as many as he still has held.
-        for (int i = 0; i < IslandBoarding; ++i) {
-            if (s.KompPrs(ext) > 0) {
-                --s.KompPrs(ext);
-                ++s.CmpVeh(ext, Jeep);
-            }
-        }
-        const QString name = Maak_Voertuig_Tag(Jeep, ext, s.CmpVeh(ext, Jeep), 0, ext == Geregeld ? West : Oost);
-        s.Tag(ext, Jeep) = name;
-        pictures.setVehiclePicture(ext, Jeep, name);
+        turn::boardFreedPrisoners(s, pictures, ext);
         return QStringLiteral("starts escape with jeep");
     }
     return std::nullopt;
@@ -144,7 +195,8 @@ qint16 shotTarget(const GameState& s, Leger lok, const OpponentAction& a)
     return qint16(occupantVehicle(c));
 }
 
-void applyAction(GameState& s, turn::PiecePictures& pictures, Leger lok, Leger ext, const OpponentAction& a)
+void applyAction(GameState& s, turn::PiecePictures& pictures, Leger lok, Leger ext, const OpponentAction& a,
+                 const FollowPlan& plan)
 {
     if (a.ACT == turn::Schieten) {
         const qint16 target = shotTarget(s, lok, a);
@@ -154,46 +206,84 @@ void applyAction(GameState& s, turn::PiecePictures& pictures, Leger lok, Leger e
     }
     if (!isMove(a.ACT))
         return;
-    // The move runs with the side results the action itself gives: a pick-up only for ACT 4,
-    // a flag only for ACT 5, never an outpost card of the opponent's on this side.
-    turn::SideResults r = turn::SideResults::withoutCheck(a.DIRECT);
-    r.MijnOppikken = a.ACT == turn::MijnOpnemen;
-    r.VlagLaden = a.ACT == turn::VlagOpladen;
+    // The move runs with the side results of the check, never an outpost card of the
+    // opponent's on this side.
+    turn::SideResults r = plan.zij;
     qint16 opponentsCards = 0;
-    turn::Verplaats_Voertuig(s, r, opponentsCards, pictures, ext, a.VEH, Route{a.FROM, a.TO},
-                             a.ACT == turn::MijnAfzetten);
+    turn::Verplaats_Voertuig(s, r, opponentsCards, pictures, ext, a.VEH, Route{a.FROM, a.TO}, plan.dropMine);
 }
 
-QString actionProblem(const GameState& s, Leger lok, Leger ext, const OpponentAction& a)
+void recordAction(turn::TurnFields& beurt, const OpponentAction& a, const FollowPlan& plan)
 {
+    beurt.ExtStatus = plan.done;
+    if (plan.slot == 1) {
+        beurt.ExtVeh1 = a.VEH;
+        beurt.ExtAct1 = a.ACT;
+    }
     if (a.ACT == turn::Onderschept)
-        return {};
-    const ArmySquares& his = armySquares(ext);
-    if (s.VehPos(ext, a.VEH) != a.FROM)
-        return QStringLiteral("vehicle %1 does not stand on %2").arg(a.VEH).arg(a.FROM);
-    if (a.FROM == Arsenaal)
-        return QStringLiteral("vehicle %1 is out of play").arg(a.VEH);
-    if (a.FROM == his.camp && a.VEH == Jeep)
-        return QStringLiteral("the jeep cannot leave the camp");
-    if (a.FROM == his.camp && tagCompanies(a.VEHTAG, a.VEH) > s.KompKmp(ext))
-        return QStringLiteral("the camp holds fewer companies than vehicle %1 takes").arg(a.VEH);
-    if (a.ACT == turn::Schieten && shotTarget(s, lok, a) < 0)
-        return QStringLiteral("a shot at %1, where no vehicle of this side stands").arg(a.TO);
-    if (a.ACT == turn::Schieten && (a.VEH == Jeep || s.CmpVeh(ext, a.VEH) <= 0))
-        return QStringLiteral("vehicle %1 cannot shoot").arg(a.VEH);
-    if (isMove(a.ACT) && a.TO == his.hq && s.HQAantal(ext) >= HqSlotCount)
-        return QStringLiteral("a move into a full HQ");
+        beurt.ExtVrijgeleide = turn::GeenVrijgeleide;
+}
 
-    // Tried on a copy: the action must leave a sound state.
-    const QStringList before = checkInvariants(s);
+FollowPlan planAction(const GameState& s, const turn::TurnFields& beurt, Leger lok, Leger ext, const OpponentAction& a)
+{
+    FollowPlan plan;
+    const auto refuse = [&plan](const QString& why) {
+        plan.problem = why;
+        return plan;
+    };
+    if (!isDie(beurt.ExtD1) || !isDie(beurt.ExtD2))
+        return refuse(QStringLiteral("an action before his dice of this turn"));
+    turn::TurnFields his = hisTurn(beurt);
+    const std::optional<turn::BeurtFase> choosing = turn::dieChosen(his.BeurtStatus, a.DICE);
+    if (!choosing)
+        return refuse(QStringLiteral("%1 not free for an action now").arg(diceText(a.DICE)));
+    his.BeurtStatus = *choosing;
+
+    if (s.VehPos(ext, a.VEH) != a.FROM)
+        return refuse(QStringLiteral("vehicle %1 does not stand on %2").arg(a.VEH).arg(a.FROM));
+    if (a.FROM == Arsenaal)
+        return refuse(QStringLiteral("vehicle %1 is out of play").arg(a.VEH));
+    const std::optional<turn::BeurtFase> chosen = turn::vehicleChosen(s, his, ext, a.VEH);
+    if (!chosen)
+        return refuse(QStringLiteral("vehicle %1 on %2 may not act with %3").arg(a.VEH).arg(a.FROM).arg(diceText(a.DICE)));
+    const turn::ActionStep& step = *turn::actionStep(*chosen);
+    plan.slot = step.slot;
+    plan.done = step.done;
+    (step.slot == 2 ? his.Veh2 : his.Veh1) = a.VEH;
+    his.BeurtStatus = *chosen;
+
+    // A shot at this side's jeep whose safe-conduct stood: the shot is not fired.
+    if (a.ACT == turn::Onderschept) {
+        if (beurt.ExtVrijgeleide != turn::VrijgeleideAanvaard || step.fromCamp)
+            return refuse(QStringLiteral("an annulled shot without a safe-conduct that stood"));
+        return plan;
+    }
+
+    // The load taken aboard on leaving, on a copy of the state.
+    if (step.fromCamp)
+        if (const QString problem = campLoadProblem(s, ext, a); !problem.isEmpty())
+            return refuse(problem);
     GameState trial = s;
     NoPictures none;
     applyDeparture(trial, none, ext, a);
-    applyAction(trial, none, lok, ext, a);
-    for (const QString& violation : checkInvariants(trial))
-        if (!before.contains(violation))
-            return violation;
-    return {};
+
+    turn::TargetRule rule =
+        turn::judgeTarget(trial, his, ext, a.TO, turn::SideResults::withoutCheck(trial.DirVeh(ext, a.VEH)));
+    if (!rule.allowed)
+        return refuse(QStringLiteral("vehicle %1 cannot go from %2 to %3 with %4 (%5)")
+                          .arg(a.VEH)
+                          .arg(a.FROM)
+                          .arg(a.TO)
+                          .arg(diceText(a.DICE))
+                          .arg(turn::diceValue(his, a.DICE)));
+    turn::applyAnswers(rule, a.ACT == turn::VlagOpladen, a.ACT == turn::MijnAfzetten);
+    if (rule.act != a.ACT)
+        return refuse(actionCodeProblem(rule, a));
+    plan.zij = rule.zij;
+    plan.dropMine = rule.dropMine;
+    if (const QString problem = trialProblem(s, trial, lok, ext, a, plan); !problem.isEmpty())
+        return refuse(problem);
+    return plan;
 }
 
 } // namespace opponent

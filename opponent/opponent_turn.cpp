@@ -150,7 +150,10 @@ bool OpponentTurn::endOfTurnFile()
     if (turn != spel_.beurt.Beurt || otherFilesWaiting())
         return false;
     Logboek(QStringLiteral("opponent's turn ended at "));
+    const QString theirState = einde.text("STATE", QString());
     einde.remove();
+    // His turn followed: both copies should now hold one game.
+    stateCheck_.compare(spel_, theirState);
     return true;
 }
 

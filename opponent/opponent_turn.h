@@ -2,6 +2,7 @@
 
 #include "base/guards.h"
 #include "opponent/replay.h"
+#include "opponent/state_check.h"
 #include "turn/spel.h"
 
 #include <QString>
@@ -65,4 +66,5 @@ private:
     Controls& ui_;
     Guards& guards_;
     turn::Spel& spel_;
+    opponent::StateCheck stateCheck_;
 };

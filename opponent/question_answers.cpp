@@ -31,6 +31,7 @@ void jeepBeschoten(turn::Spel& spel, Guards& guards)
     }
     turn::Schrijf_Antwoord(guards, Antwoord::Gebruikt);
     spel.deck.handCardUnderDeck(spel.Lok, turn::Vrijgeleide);
+    spel.beurt.ExtVrijgeleide = turn::VrijgeleideGebruikt;
     Logboek(QStringLiteral("using personnel card number 29 against shooting at my jeep at "));
 }
 
@@ -39,6 +40,7 @@ void vrijgeleideVerijdeld(turn::Spel& spel)
 {
     MsgBox(QStringLiteral("Uw vrijgeleide werd verijdeld door de contra spionage van de vijand"), MsgButtons::Ok,
            MsgIcon::Critical, QStringLiteral("Jeep toch vernietigd!"));
+    spel.beurt.ExtVrijgeleide = turn::GeenVrijgeleide;
     if (!spel.deck.handCardUnderDeck(spel.Ext, turn::ContraSpionage)) {
         Logboek(QStringLiteral("opponent voided card 29 with a card 24 his hand does not hold at "));
         return;
@@ -53,6 +55,9 @@ void vrijgeleideAanvaard(turn::Spel& spel, turn::PiecePictures& pictures)
                           "gevangenenkamp."),
            MsgButtons::Ok, MsgIcon::None, QStringLiteral("Vrijgeleide aanvaard!"));
     Logboek(QStringLiteral("using card 29 is approved at "));
+    // His shot at the jeep is annulled: his action file reports it so.
+    if (spel.beurt.ExtVrijgeleide == turn::VrijgeleideGebruikt)
+        spel.beurt.ExtVrijgeleide = turn::VrijgeleideAanvaard;
     // Only a jeep on the road can have been shot at; one in the HQ, on its island or out of
     // play stays where it is.
     if (!isRoadSquare(spel.state.VehPos(spel.Lok, Jeep))) {

@@ -5,6 +5,7 @@
 #include "base/message_board.h"
 #include "board/board_geometry.h"
 #include "board/mirror.h"
+#include "board/occupancy.h"
 #include "messages/message_file.h"
 #include "platform/wait.h"
 #include "turn/mines.h"
@@ -39,7 +40,8 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
     Logboek(QStringLiteral("opponent takes action with following details at "));
 
     // Every number is checked before it indexes anything, the picture name before it names a
-    // file, and the action is tried on a copy of the game before it touches the board.
+    // file, and the action is judged by the rules of the game and tried on a copy of the game
+    // before it touches the board.
     if (const QString problem = opponent::rangeProblem(a); !problem.isEmpty()) {
         refuse(file, problem);
         return true;
@@ -54,10 +56,12 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
                     .arg(tag));
         a.VEHTAG = tag;
     }
-    if (const QString problem = opponent::actionProblem(spel_.state, lok, ext, a); !problem.isEmpty()) {
-        refuse(file, problem);
+    const opponent::FollowPlan plan = opponent::planAction(spel_.state, spel_.beurt, lok, ext, a);
+    if (!plan.problem.isEmpty()) {
+        refuse(file, plan.problem);
         return true;
     }
+    opponent::recordAction(spel_.beurt, a, plan);
 
     // The action fields keep the last replayed action.
     turn::TurnFields& beurt = spel_.beurt;
@@ -99,7 +103,7 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
     ui_.Kader->hide();
     ui_.Kader2->hide();
     hideUsedDice(a.DICE);
-    opponent::applyAction(spel_.state, pictures_, lok, ext, a);
+    opponent::applyAction(spel_.state, pictures_, lok, ext, a, plan);
     return true;
 }
 
@@ -170,10 +174,9 @@ QString ActionReplay::frameTarget(const OpponentAction& a)
     }
     if (a.TO == his.hq) {
         LogboekRaw(QStringLiteral("to HQ"));
-        // The last free slot, as the slots are looked at from 0 to 2.
-        for (int k = 0; k < HqSlotCount; ++k)
-            if (spel_.state.HQVrij(ext, k))
-                frameFromTable(ui_.Kader2, hqPlace(ext, k), HorizontalPiece);
+        // The slot where the vehicle will stand.
+        if (const int slot = firstFreeHqSlot(spel_.state, ext); slot != GeenHQPlek)
+            frameFromTable(ui_.Kader2, hqPlace(ext, slot), HorizontalPiece);
         return {};
     }
     if (a.TO == his.island)

@@ -30,78 +30,44 @@ constexpr qint64 MaxWriteBytes = 1024 * 1024;
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
-// The file as lines of bytes, each with its own line end, so that a rewrite keeps every line
-// it does not touch exactly as it was.
-struct IniText {
-    bool utf8 = false;       // the file starts with a UTF-8 byte-order mark
-    QList<QByteArray> lines; // without the byte-order mark
-
-    QString decode(const QByteArray& raw) const
-    {
-        return utf8 ? QString::fromUtf8(raw) : fromWindows1252(raw);
-    }
-    QByteArray encode(const QString& text) const
-    {
-        return utf8 ? text.toUtf8() : toWindows1252(text);
-    }
-};
-
-IniText splitLines(QByteArray bytes)
-{
-    IniText text;
-    if (bytes.startsWith(Utf8Bom)) {
-        text.utf8 = true;
-        bytes.remove(0, Utf8Bom.size());
-    }
-    // A line ends in CRLF, LF or a bare CR.
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
-            ++end;
-        if (end < bytes.size() && bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n')
-            ++end;
-        end = std::min(end + 1, bytes.size());
-        text.lines.append(bytes.mid(start, end - start));
-        start = end;
-    }
-    return text;
-}
-
 enum class Load { Read, Missing, Failed };
 
 // How much of a file a load takes: the start of it for a read, all of it for a write.
 enum class Extent { Start, Whole };
 
+struct Loaded {
+    Load status = Load::Missing;
+    QByteArray bytes;
+};
+
 // Only a plain file is read, and a link under the file's name is not followed: the shared
 // folder may hold anything under a message's name. A pipe would hold the open until a writer
 // came, and a link to a private file would let a write copy that file into the shared folder.
 // A whole load of a file above MaxWriteBytes fails.
-Load loadFile(const QString& path, IniText& text, Extent extent)
+Loaded loadFile(const QString& path, Extent extent)
 {
     if (path.isEmpty())
-        return Load::Missing;
+        return {Load::Missing, {}};
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Failed;
+        return {errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Failed, {}};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Load::Failed;
+        return {Load::Failed, {}};
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Load::Failed;
+        return {Load::Failed, {}};
     }
     // The whole load reads one byte past its limit, so a file that grew since fstat still fails.
-    const QByteArray bytes = file.read(extent == Extent::Start ? MaxReadBytes : MaxWriteBytes + 1);
+    QByteArray bytes = file.read(extent == Extent::Start ? MaxReadBytes : MaxWriteBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return Load::Failed;
+        return {Load::Failed, {}};
     if (extent == Extent::Whole && bytes.size() > MaxWriteBytes)
-        return Load::Failed;
-    text = splitLines(bytes);
-    return Load::Read;
+        return {Load::Failed, {}};
+    return {Load::Read, std::move(bytes)};
 }
 
 // Blanks, tabs, the line end and the old end-of-file mark ^Z pad a line.
@@ -156,39 +122,6 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Where a key stands: the first section of that name, the first key of that name in it, and
-// the last non-blank line of the section (the header when the section is empty).
-struct Place {
-    qsizetype section = -1;
-    qsizetype key = -1;
-    qsizetype lastEntry = -1;
-    QString value;
-};
-
-Place locate(const IniText& text, const QString& section, const QString& key)
-{
-    Place place;
-    for (qsizetype i = 0; i < text.lines.size(); ++i) {
-        if (isBlank(text.lines.at(i)))
-            continue; // neither a section, nor a key, nor the last entry
-        const QString decoded = text.decode(text.lines.at(i));
-        const Line line = parseLine(decoded);
-        if (place.section < 0) {
-            if (line.kind == Line::Section && sameName(line.name, section))
-                place.section = place.lastEntry = i;
-            continue;
-        }
-        if (line.kind == Line::Section)
-            break;
-        place.lastEntry = i;
-        if (place.key < 0 && line.kind == Line::Key && sameName(line.name, key)) {
-            place.key = i;
-            place.value = line.value;
-        }
-    }
-    return place;
-}
-
 QString unquoted(const QString& value)
 {
     if (value.size() >= 2) {
@@ -234,44 +167,139 @@ bool replaceFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
+// Where a key stands: the first section of that name, the first key of that name in it, and
+// the last non-blank line of the section (the header when the section is empty).
+struct ProfileText::Place {
+    qsizetype section = -1;
+    qsizetype key = -1;
+    qsizetype lastEntry = -1;
+    QString value;
+};
+
+ProfileText ProfileText::fromBytes(QByteArray bytes)
+{
+    ProfileText text;
+    if (bytes.startsWith(Utf8Bom)) {
+        text.utf8_ = true;
+        bytes.remove(0, Utf8Bom.size());
+    }
+    // A line ends in CRLF, LF or a bare CR.
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        if (end < bytes.size() && bytes.at(end) == '\r' && end + 1 < bytes.size() && bytes.at(end + 1) == '\n')
+            ++end;
+        end = std::min(end + 1, bytes.size());
+        text.lines_.append(bytes.mid(start, end - start));
+        start = end;
+    }
+    return text;
+}
+
+std::optional<ProfileText> ProfileText::loadWhole(const QString& file)
+{
+    Loaded loaded = loadFile(file, Extent::Whole);
+    if (file.isEmpty() || loaded.status == Load::Failed)
+        return std::nullopt;
+    return fromBytes(std::move(loaded.bytes));
+}
+
+ProfileText ProfileText::loadStart(const QString& file)
+{
+    Loaded loaded = loadFile(file, Extent::Start);
+    return loaded.status == Load::Read ? fromBytes(std::move(loaded.bytes)) : ProfileText();
+}
+
+QString ProfileText::decode(const QByteArray& raw) const
+{
+    return utf8_ ? QString::fromUtf8(raw) : fromWindows1252(raw);
+}
+
+QByteArray ProfileText::encode(const QString& text) const
+{
+    return utf8_ ? text.toUtf8() : toWindows1252(text);
+}
+
+ProfileText::Place ProfileText::locate(const QString& section, const QString& key) const
+{
+    Place place;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        if (isBlank(lines_.at(i)))
+            continue; // neither a section, nor a key, nor the last entry
+        const Line line = parseLine(decode(lines_.at(i)));
+        if (place.section < 0) {
+            if (line.kind == Line::Section && sameName(line.name, section))
+                place.section = place.lastEntry = i;
+            continue;
+        }
+        if (line.kind == Line::Section)
+            break;
+        place.lastEntry = i;
+        if (place.key < 0 && line.kind == Line::Key && sameName(line.name, key)) {
+            place.key = i;
+            place.value = line.value;
+        }
+    }
+    return place;
+}
+
+void ProfileText::setString(const QString& section, const QString& key, const QString& value)
+{
+    const QByteArray keyLine = encode(key + QLatin1Char('=') + value) + LineEnd;
+    const Place place = locate(section, key);
+    if (place.key >= 0) {
+        lines_[place.key] = keyLine;
+    } else if (place.section >= 0) {
+        endLine(lines_[place.lastEntry]);
+        lines_.insert(place.lastEntry + 1, keyLine);
+    } else {
+        if (!lines_.isEmpty())
+            endLine(lines_.last());
+        lines_.append(encode(QLatin1Char('[') + section + QLatin1Char(']')) + LineEnd);
+        lines_.append(keyLine);
+    }
+}
+
+QString ProfileText::string(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    QString value = defaultValue;
+    while (value.endsWith(QLatin1Char(' ')))
+        value.chop(1);
+    const Place place = locate(section, key);
+    if (place.key >= 0)
+        value = unquoted(place.value);
+    return value.left(IniBufferSize - 1);
+}
+
+QByteArray ProfileText::bytes() const
+{
+    QByteArray bytes = utf8_ ? Utf8Bom : QByteArray();
+    for (const QByteArray& line : lines_)
+        bytes.append(line);
+    return bytes;
+}
+
+bool ProfileText::save(const QString& file) const
+{
+    return !file.isEmpty() && replaceFile(file, bytes());
+}
+
 bool writeProfileString(const QString& section, const QString& key, const QString& value,
                         const QString& file)
 {
-    IniText text;
-    if (file.isEmpty() || loadFile(file, text, Extent::Whole) == Load::Failed)
+    std::optional<ProfileText> text = ProfileText::loadWhole(file);
+    if (!text)
         return false;
-    const QByteArray keyLine = text.encode(key + QLatin1Char('=') + value) + LineEnd;
-    const Place place = locate(text, section, key);
-    if (place.key >= 0) {
-        text.lines[place.key] = keyLine;
-    } else if (place.section >= 0) {
-        endLine(text.lines[place.lastEntry]);
-        text.lines.insert(place.lastEntry + 1, keyLine);
-    } else {
-        if (!text.lines.isEmpty())
-            endLine(text.lines.last());
-        text.lines.append(text.encode(QLatin1Char('[') + section + QLatin1Char(']')) + LineEnd);
-        text.lines.append(keyLine);
-    }
-    QByteArray bytes = text.utf8 ? Utf8Bom : QByteArray();
-    for (const QByteArray& line : std::as_const(text.lines))
-        bytes.append(line);
-    return replaceFile(file, bytes);
+    text->setString(section, key, value);
+    return text->save(file);
 }
 
 QString readProfileString(const QString& section, const QString& key, const QString& defaultValue,
                           const QString& file)
 {
-    QString value = defaultValue;
-    while (value.endsWith(QLatin1Char(' ')))
-        value.chop(1);
-    IniText text;
-    if (loadFile(file, text, Extent::Start) == Load::Read) {
-        const Place place = locate(text, section, key);
-        if (place.key >= 0)
-            value = unquoted(place.value);
-    }
-    return value.left(IniBufferSize - 1);
+    return ProfileText::loadStart(file).string(section, key, defaultValue);
 }
 
 std::optional<qint16> parseProfileNumber(QStringView text)

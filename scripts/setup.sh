@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2
   xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  syncthing
 )
 
 run_as_root() {

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Saves pictures of the main window under Xvfb: start.png (the window at start-up), green.png
-# and brown.png (a game in progress with pieces of every kind, in both views), each the size of
-# the game window's client area: the board, 1687 x 881 pixels.
+# Saves pictures of the main window under Xvfb: start.png (the window at start-up), new_game.png
+# (a new game as the game set-up shows it), green.png and brown.png (a game in progress with
+# pieces of every kind, in both views), each the size of the game window's client area: the
+# board, 1687 x 881 pixels.
 #
 #   tests/screenshot_views.sh [build folder] [output folder]
 #

@@ -5,8 +5,8 @@
 #include "board/board_graph.h"
 #include "board/mirror.h"
 #include "platform/dialogs.h"
+#include "turn/action_rules.h"
 #include "turn/move.h"
-#include "turn/path_validation.h"
 #include "widgets/controls.h"
 
 #include <QFrame>
@@ -74,125 +74,66 @@ void BoardDoubleClick::Speelveld_DblClick()
 
     // The target is recorded before any test, so a refused one stays recorded.
     TurnFields& t = spel_.beurt;
-    const BeurtFase state = t.BeurtStatus;
-    if (!waitsForTarget(state))
+    const ActionStep* step = actionStep(t.BeurtStatus);
+    if (!step)
         return;
-    const bool second = slotOf(state) == 2;
+    const bool second = step->slot == 2;
     (second ? t.To2 : t.To1) = sq;
 
     // Only in the local player's own turn.
     if (t.Beurt == 0 || t.armyToMove() != spel_.Lok)
         return;
-
-    Actie& act = second ? t.Act2 : t.Act1;
-    const qint16 veh = second ? t.Veh2 : t.Veh1;
-    if (!isVehicle(veh))
-        return;
-
-    switch (state) {
-    case Steen1EersteKamp: return hqEntry(sq, veh, act, Steen2Over);
-    case Steen2EersteKamp: return hqEntry(sq, veh, act, Steen1Over);
-    case Steen2TweedeKamp:
-    case Steen1TweedeKamp: return hqEntry(sq, veh, act, KompasTrekken1);
-    case BeideStenenKamp: return leaveCamp(sq);
-    case Steen1EersteBord: return boardVehicle(sq, veh, act, t.D1, DobbelsteenKiezen, Steen2Over);
-    case Steen2EersteBord: return boardVehicle(sq, veh, act, t.D2, DobbelsteenKiezen, Steen1Over);
-    case Steen2TweedeBord: return boardVehicle(sq, veh, act, t.D2, Steen2Over, KompasTrekken1);
-    case Steen1TweedeBord: return boardVehicle(sq, veh, act, t.D1, Steen1Over, KompasTrekken1);
-    case BeideStenenBord: return boardVehicle(sq, veh, act, qint16(t.D1 + t.D2), DobbelsteenKiezen, KompasTrekken1);
-    default: return;
-    }
+    carryOut(*step, sq);
 }
 
-// A camp vehicle chosen with a six enters the first free slot of its HQ.
-void BoardDoubleClick::hqEntry(Vak sq, qint16 veh, Actie& act, BeurtFase next)
+// The chosen vehicle acts on the target as the rules allow, and the turn moves on.
+void BoardDoubleClick::carryOut(const ActionStep& step, Vak sq)
 {
-    GameState& s = spel_.state;
-    const Leger lok = spel_.Lok;
-    const ArmySquares& own = armySquares(lok);
-    if (s.HQAantal(lok) >= HqSlotCount || sq != own.hq || s.VehPos(lok, veh) != own.camp)
-        return;
-    act = Verplaatsen;
-    spel_.beurt.BeurtStatus = next;
-    spel_.zij = SideResults::withoutCheck(s.DirVeh(lok, veh));
-    move(veh, {own.camp, own.hq}, false);
-    hideFrame();
-}
-
-// A camp vehicle with both dice: a sum of six into the HQ only, otherwise a six and the other
-// die plus one moves from the camp.
-void BoardDoubleClick::leaveCamp(Vak sq)
-{
-    GameState& s = spel_.state;
     TurnFields& t = spel_.beurt;
     const Leger lok = spel_.Lok;
-    const ArmySquares& own = armySquares(lok);
-    if (s.VehPos(lok, t.Veh1) != own.camp)
+    TargetRule rule = judgeTarget(spel_.state, t, lok, sq, spel_.zij);
+    spel_.zij = rule.zij;
+    if (!rule.allowed) {
+        // A refused way out of the camp with both dice takes the frame away; any other refusal
+        // leaves the choice standing for another target.
+        if (rule.pathChecked)
+            hideFrame();
         return;
-    const CampDeparture way = campDeparture(s.HQAantal(lok), t.D1, t.D2);
-    switch (way.way) {
-    case CampDeparture::Way::Refused:
-        return;
-    case CampDeparture::Way::HqOnly:
-        return hqEntry(sq, t.Veh1, t.Act1, KompasTrekken1);
-    case CampDeparture::Way::Path:
-        break;
     }
-    if (Controleer_Pad(s, spel_.zij, lok, t.Veh1, {own.camp, sq}, way.steps, false)) {
-        t.Act1 = spel_.zij.MijnOppikken ? MijnOpnemen : Verplaatsen;
-        move(t.Veh1, {own.camp, sq}, false);
-        t.BeurtStatus = KompasTrekken1;
-    }
-    hideFrame();
-}
+    Actie& act = step.slot == 2 ? t.Act2 : t.Act1;
+    const qint16 veh = step.slot == 2 ? t.Veh2 : t.Veh1;
 
-// A vehicle on the board (or in its HQ, or the jeep on its island) moves or shoots.
-void BoardDoubleClick::boardVehicle(Vak sq, qint16 veh, Actie& act, qint16 steps, BeurtFase noFuel, BeurtFase next)
-{
-    GameState& s = spel_.state;
-    TurnFields& t = spel_.beurt;
-    SideResults& zij = spel_.zij;
-    const Leger lok = spel_.Lok;
-    const Vak from = s.VehPos(lok, veh);
-    if (from < BordVakMin || from > Eiland2 || steps < 1)
-        return;
-    if (!Controleer_Pad(s, zij, lok, veh, {from, sq}, steps, true))
-        return;
-
-    // Without fuel a vehicle may shoot but not move: the choice is undone.
-    if (spel_.Brandstof(lok) > 0 && !zij.Schot) {
-        zij.clear();
+    // Without fuel a vehicle on the board may shoot but not move: the choice is undone.
+    if (!step.fromCamp && spel_.Brandstof(lok) > 0 && !rule.zij.Schot) {
+        spel_.zij.clear();
         hideFrame();
-        t.BeurtStatus = noFuel;
+        t.BeurtStatus = step.beforeDice;
         return;
     }
 
-    if (zij.Schot) {
+    if (rule.act == Schieten) {
+        // The turn state still names the action while the shot runs: the safe-conduct annuls
+        // the action of its slot.
         act = Schieten;
+        SideResults& zij = spel_.zij;
         zij.SchotDoel = qint16(std::abs(zij.SchotDoel) - 1);
         if (isVehicle(zij.SchotDoel))
-            Schiet_Op_Voertuig(s, pictures_, lok, lok, zij.SchotDoel, vraagVrijgeleide);
+            Schiet_Op_Voertuig(spel_.state, pictures_, lok, lok, zij.SchotDoel, vraagVrijgeleide);
     } else {
-        act = zij.MijnOppikken ? MijnOpnemen : Verplaatsen;
-        if (zij.VlagLaden) {
-            if (MsgBox(QStringLiteral("Wilt u een vlag opladen?"), MsgButtons::YesNo, MsgIcon::Question,
-                       QStringLiteral("Vlag beschikbaar")) == MsgResult::Yes)
-                act = VlagOpladen;
-            else
-                zij.VlagLaden = false;
-        }
-        bool dropMine = false;
-        if (kindOf(veh) == VoertuigSoort::Commando && isRoadSquare(from) && tagCargo(s.Tag(lok, veh), veh) == 1 &&
-            MijnBeeld(from) > 0 &&
-            MsgBox(QStringLiteral("Wilt u de mijn afzetten op het vakje dat u verlaat?"), MsgButtons::YesNo,
-                   MsgIcon::Question, QStringLiteral("Mijn afzetten?")) == MsgResult::Yes) {
-            dropMine = true;
-            act = MijnAfzetten;
-        }
-        move(veh, {from, sq}, dropMine);
+        const bool loadFlag = rule.flagQuestion &&
+                              MsgBox(QStringLiteral("Wilt u een vlag opladen?"), MsgButtons::YesNo, MsgIcon::Question,
+                                     QStringLiteral("Vlag beschikbaar")) == MsgResult::Yes;
+        const bool dropMine =
+            rule.mineQuestion && MsgBox(QStringLiteral("Wilt u de mijn afzetten op het vakje dat u verlaat?"),
+                                        MsgButtons::YesNo, MsgIcon::Question,
+                                        QStringLiteral("Mijn afzetten?")) == MsgResult::Yes;
+        applyAnswers(rule, loadFlag, dropMine);
+        spel_.zij = rule.zij;
+        act = rule.act;
+        move(veh, rule.route, rule.dropMine);
     }
     hideFrame();
-    t.BeurtStatus = next;
+    t.BeurtStatus = step.done;
 }
 
 void BoardDoubleClick::move(qint16 veh, Route route, bool dropMine)

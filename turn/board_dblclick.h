@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/position.h"
+#include "turn/action_rules.h"
 #include "turn/piece_pictures.h"
 #include "turn/shot.h"
 #include "turn/spel.h"
@@ -45,9 +46,7 @@ public:
     void doubleClickSquare(board::Vak s);
 
 private:
-    void hqEntry(board::Vak sq, qint16 veh, Actie& act, BeurtFase next);
-    void leaveCamp(board::Vak sq);
-    void boardVehicle(board::Vak sq, qint16 veh, Actie& act, qint16 steps, BeurtFase noFuel, BeurtFase next);
+    void carryOut(const ActionStep& step, board::Vak sq);
     void move(qint16 veh, board::Route route, bool dropMine);
     void hideFrame();
 

@@ -1,6 +1,7 @@
 #include "turn/camp_loading.h"
 
 #include "board/vehicle_tag.h"
+#include "turn/action_rules.h"
 #include "turn/mines.h"
 
 namespace turn {
@@ -51,11 +52,8 @@ void CampLoading::firstLoad(LoadValues& v, Leger A, qint16 Index)
 
     // The most companies: the kind's capacity, capped at what the camp holds before the first
     // one goes aboard.
-    const VoertuigSoort kind = kindOf(Index);
-    v.MaxKomp = qint16(capacity(kind));
-    v.IsCommando = kind == VoertuigSoort::Commando;
-    if (s.KompKmp(A) < v.MaxKomp)
-        v.MaxKomp = s.KompKmp(A);
+    v.MaxKomp = campLoadLimit(s, A, Index);
+    v.IsCommando = kindOf(Index) == VoertuigSoort::Commando;
 
     s.CmpVeh(A, Index) = 1;
     s.KompKmp(A) -= 1;
@@ -100,8 +98,7 @@ void CampLoading::companyStep(const LoadValues& v, Leger A, qint16 Index)
 void CampLoading::rebuildPicture(const LoadValues& v, Leger A, qint16 Index)
 {
     GameState& s = spel_.state;
-    const Richting heading = isArmyOne(A) ? Oost : West;
-    const QString name = Maak_Voertuig_Tag(Index, A, s.CmpVeh(A, Index), v.MijnGeladen ? 1 : 0, heading);
+    const QString name = campLoadTag(A, Index, s.CmpVeh(A, Index), v.MijnGeladen);
     s.Tag(A, Index) = name;
     pictures_.setVehiclePicture(A, Index, name);
 }

@@ -3,6 +3,7 @@
 #include "base/dice.h"
 #include "base/global.h"
 #include "platform/wait.h"
+#include "turn/action_rules.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/sound.h"
@@ -95,53 +96,40 @@ void DicePanel::cmdGooi_Click()
     b.D2 = second;
 }
 
-// The dice double-clicks: in state `from` the image leads to `to`. Choosing a die puts the
-// frame on its image and takes "Einde Beurt" (and, for the first action, the other two images)
-// out of reach; choosing it again undoes both.
-struct DicePanel::DieChoice {
-    BeurtFase from;
-    BeurtFase to;
-    bool choosing;
-    bool othersToo;
-};
-
-void DicePanel::choose(Picture* image, std::initializer_list<Picture*> others, std::initializer_list<DieChoice> table)
+// The dice double-clicks: choosing a die puts the frame on its image and takes "Einde Beurt"
+// (and, for the first action, the other two images) out of reach; choosing it again undoes both.
+void DicePanel::choose(Picture* image, std::initializer_list<Picture*> others, qint16 dice)
 {
     TurnFields& b = spel_.beurt;
-    for (const DieChoice& c : table) {
-        if (c.from != b.BeurtStatus)
-            continue;
-        b.BeurtStatus = c.to;
-        if (c.choosing)
-            showFrameOn(ui_, image);
-        else
-            ui_.DiceKader->hide();
-        if (c.othersToo)
-            for (Picture* other : others)
-                other->setEnabled(!c.choosing);
-        ui_.cmdEindeBeurt->setEnabled(!c.choosing);
+    const std::optional<BeurtFase> chosen = dieChosen(b.BeurtStatus, dice);
+    const std::optional<BeurtFase> back = chosen ? std::nullopt : dieTakenBack(b.BeurtStatus, dice);
+    if (!chosen && !back)
         return;
-    }
+    const BeurtFase from = chosen ? b.BeurtStatus : *back;
+    b.BeurtStatus = chosen ? *chosen : *back;
+    if (chosen)
+        showFrameOn(ui_, image);
+    else
+        ui_.DiceKader->hide();
+    if (from == DobbelsteenKiezen)
+        for (Picture* other : others)
+            other->setEnabled(!chosen);
+    ui_.cmdEindeBeurt->setEnabled(!chosen);
 }
 
 void DicePanel::Dice_1_DblClick()
 {
-    choose(ui_.Dice_1, {ui_.Dice_2, ui_.Dices},
-           {{DobbelsteenKiezen, Steen1Eerst, true, true}, {Steen1Eerst, DobbelsteenKiezen, false, true},
-            {Steen1Over, Steen1Tweede, true, false}, {Steen1Tweede, Steen1Over, false, false}});
+    choose(ui_.Dice_1, {ui_.Dice_2, ui_.Dices}, Dobbelsteen1);
 }
 
 void DicePanel::Dice_2_DblClick()
 {
-    choose(ui_.Dice_2, {ui_.Dice_1, ui_.Dices},
-           {{DobbelsteenKiezen, Steen2Eerst, true, true}, {Steen2Eerst, DobbelsteenKiezen, false, true},
-            {Steen2Over, Steen2Tweede, true, false}, {Steen2Tweede, Steen2Over, false, false}});
+    choose(ui_.Dice_2, {ui_.Dice_1, ui_.Dices}, Dobbelsteen2);
 }
 
 void DicePanel::Dices_DblClick()
 {
-    choose(ui_.Dices, {ui_.Dice_1, ui_.Dice_2},
-           {{DobbelsteenKiezen, BeideStenen, true, true}, {BeideStenen, DobbelsteenKiezen, false, true}});
+    choose(ui_.Dices, {ui_.Dice_1, ui_.Dice_2}, BeideDobbelstenen);
 }
 
 void DicePanel::cmdEindeBeurt_Click()

@@ -31,8 +31,7 @@ public:
     void cmdEindeBeurt_Click();
 
 private:
-    struct DieChoice;
-    void choose(Picture* image, std::initializer_list<Picture*> others, std::initializer_list<DieChoice> table);
+    void choose(Picture* image, std::initializer_list<Picture*> others, qint16 dice);
 
     Controls& ui_;
     turn::Spel& spel_;

@@ -5,6 +5,7 @@
 #include "base/message_board.h"
 #include "messages/opponent_wait.h"
 #include "platform/wait.h"
+#include "turn/action_rules.h"
 #include "turn/card_box.h"
 #include "turn/dice_panel.h"
 #include "turn/turn_messages.h"
@@ -42,36 +43,6 @@ const QString CampAllowed = QStringLiteral(
 const QString CampRefused = QStringLiteral(
     ". duid een eigen voertuig aan om te verplaatsen, of om mee te schieten, door daarop te dubbelklikken. u kan geen "
     "voertuig kiezen die zich in uw kamp bevindt (geen 6, of volzet HQ, of geen kompagnieen).");
-
-// How a completed action is reported: the state it was chosen in, the state that marks it
-// done, the dice used, its slot and whether the vehicle came from the camp.
-struct ActionRow {
-    BeurtFase state;
-    BeurtFase done;
-    qint16 dice;
-    qint16 slot;
-    bool fromCamp;
-};
-constexpr ActionRow ActionRows[] = {
-    {Steen1EersteKamp, Steen2Over, Dobbelsteen1, 1, true},
-    {Steen1EersteBord, Steen2Over, Dobbelsteen1, 1, false},
-    {Steen2TweedeKamp, KompasTrekken1, Dobbelsteen2, 2, true},
-    {Steen2TweedeBord, KompasTrekken1, Dobbelsteen2, 2, false},
-    {Steen2EersteKamp, Steen1Over, Dobbelsteen2, 1, true},
-    {Steen2EersteBord, Steen1Over, Dobbelsteen2, 1, false},
-    {Steen1TweedeKamp, KompasTrekken1, Dobbelsteen1, 2, true},
-    {Steen1TweedeBord, KompasTrekken1, Dobbelsteen1, 2, false},
-    {BeideStenenKamp, KompasTrekken1, BeideDobbelstenen, 1, true},
-    {BeideStenenBord, KompasTrekken1, BeideDobbelstenen, 1, false},
-};
-
-const ActionRow* actionRow(BeurtFase s)
-{
-    for (const ActionRow& row : ActionRows)
-        if (row.state == s)
-            return &row;
-    return nullptr;
-}
 
 void setShown(std::initializer_list<QWidget*> widgets, bool shown)
 {
@@ -146,7 +117,7 @@ void LocalTurn::process(BeurtFase s)
         voertuigKeuze(s);
         return;
     }
-    if (actionRow(s)) {
+    if (actionStep(s)) {
         actieKeuze(s);
         return;
     }
@@ -155,8 +126,12 @@ void LocalTurn::process(BeurtFase s)
         beurtStart();
         break;
     case KaartBekijken:
-        hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op de "
-                            "knop 'sluiten'."));
+        // A counter card, or a card without a target now, is shown with "Gebruik" off.
+        if (ui_.cmdKompasGebruik->isEnabled())
+            hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op "
+                                "de knop 'sluiten'."));
+        else
+            hint(QStringLiteral("deze kaart kan nu niet gebruikt worden"));
         waitForNewState(s);
         break;
     case KaartGebruiken:
@@ -311,7 +286,7 @@ void LocalTurn::voertuigKeuze(BeurtFase s)
 
 void LocalTurn::actieKeuze(BeurtFase s)
 {
-    const ActionRow& row = *actionRow(s);
+    const ActionStep& row = *actionStep(s);
     if (row.fromCamp) {
         const qint16 veh = row.slot == 1 ? spel_.beurt.Veh1 : spel_.beurt.Veh2;
         if (Lading_Kampvoertuig)

@@ -3,6 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
 #include "board/mirror.h"
+#include "board/occupancy.h"
 #include "turn/mines.h"
 #include "turn/preconditions.h"
 
@@ -152,16 +153,15 @@ void arriveInCamp(GameState& s, PiecePictures& pictures, Leger army, qint16 veh,
 void arriveInHq(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, Vak hq)
 {
     const Leger owner = hqArmy(hq);
-    for (int k = 0; k < HqSlotCount; ++k) {
-        if (!s.HQVrij(owner, k))
-            continue;
-        pictures.placeVehicle(army, veh, {hqPlace(owner, k), HorizontalPiece});
-        s.HQVrij(owner, k) = false;
-        s.HQAantal(owner) += 1;
-        s.HQPlek(army, veh) = qint16(k);
+    const int k = firstFreeHqSlot(s, owner);
+    if (k == GeenHQPlek) {
+        pictures.resizeVehicle(army, veh, HorizontalPiece);
         return;
     }
-    pictures.resizeVehicle(army, veh, HorizontalPiece);
+    pictures.placeVehicle(army, veh, {hqPlace(owner, k), HorizontalPiece});
+    s.HQVrij(owner, k) = false;
+    s.HQAantal(owner) += 1;
+    s.HQPlek(army, veh) = qint16(k);
 }
 
 } // namespace

@@ -11,6 +11,10 @@ void TurnFields::beurtStart()
     Act1 = Act2 = GeenActie;
     From1 = From2 = -1;
     To1 = To2 = -1;
+    ExtStatus = DobbelsteenKiezen;
+    ExtVeh1 = -1;
+    ExtAct1 = GeenActie;
+    ExtVrijgeleide = GeenVrijgeleide;
 }
 
 } // namespace turn

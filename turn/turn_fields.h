@@ -87,6 +87,12 @@ inline constexpr Actie VlagOpladen = 5;    // move and take a flag aboard (infan
 
 inline constexpr bool isActie(int c) { return c >= GeenActie && c <= VlagOpladen; }
 
+// The opponent's shot at this side's jeep in this turn: no exchange, card 29 used against it,
+// the safe-conduct stood (his action file then reports the shot annulled).
+inline constexpr qint16 GeenVrijgeleide = 0;
+inline constexpr qint16 VrijgeleideGebruikt = 1;
+inline constexpr qint16 VrijgeleideAanvaard = 2;
+
 // Dobbelsteen, which dice an action used (the key DICE of the action file).
 inline constexpr qint16 Dobbelsteen1 = 1;
 inline constexpr qint16 Dobbelsteen2 = 2;
@@ -106,11 +112,20 @@ struct TurnFields {
 
     qint16 D1 = 0, D2 = 0;            // the local dice, 0 = not rolled
     qint16 ExtD1 = 0, ExtD2 = 0;      // the opponent's dice
+
+    // The opponent's turn as this side follows it: the state his actions have brought it to
+    // (his die choice is open until his first action), the vehicle and code of his first
+    // action, and the safe-conduct exchange of his shot at this side's jeep.
+    BeurtFase ExtStatus = DobbelsteenKiezen;
+    qint16 ExtVeh1 = -1;
+    Actie ExtAct1 = GeenActie;
+    qint16 ExtVrijgeleide = GeenVrijgeleide;
     qint16 KaartenTeTrekken = 0;      // compass cards earned this turn
     bool KampVoertuigNieuw = false;   // a camp vehicle was just chosen: the next load starts afresh
     qint16 Card = 0;                  // the compass card in play (1..32)
 
-    // The start of every turn: state 0, no cards earned, dice not rolled, all eight slot words -1.
+    // The start of every turn: state 0, no cards earned, dice not rolled, all eight slot words -1,
+    // the opponent's turn not followed yet.
     void beurtStart();
 
     // The army to move: 2 - (Beurt mod 2).

@@ -4,6 +4,7 @@
 #include "base/logboek.h"
 #include "board/board_geometry.h"
 #include "platform/dialogs.h"
+#include "turn/action_rules.h"
 #include "turn/move.h"
 #include "turn/shot.h"
 #include "widgets/controls.h"
@@ -22,19 +23,6 @@ namespace {
 // The Personnel cards that target an own vehicle; Hinderlaag (25) targets an enemy one.
 constexpr std::array<qint16, 6> OwnVehicleCards{21, 23, 26, 27, 31, 32};
 constexpr qint16 Hinderlaag = 25;
-
-// What a choosing state asks of a camp vehicle's dice, and which die picture it disables.
-bool campDiceAllow(BeurtFase c, qint16 d1, qint16 d2)
-{
-    switch (c) {
-    case Steen1Eerst:
-    case Steen1Tweede: return d1 == 6;
-    case Steen2Eerst:
-    case Steen2Tweede: return d2 == 6;
-    case BeideStenen: return d1 == 6 || d2 == 6 || d1 + d2 == 6;
-    default: return false;
-    }
-}
 
 Picture* diePicture(Controls& ui, BeurtFase c)
 {
@@ -138,52 +126,23 @@ void VehicleChoice::choose(Leger A, qint16 Index)
     GameState& s = spel_.state;
     TurnFields& t = spel_.beurt;
     const BeurtFase state = t.BeurtStatus;
-    const bool second = slotOf(state) == 2;
-    // Only a plain first move keeps its vehicle from the second action.
-    if (second && t.Act1 == Verplaatsen && t.Veh1 == Index)
+    const std::optional<BeurtFase> next = vehicleChosen(s, t, A, Index);
+    // Without fuel no vehicle leaves the camp.
+    if (!next || (isKampKeuze(*next) && spel_.Brandstof(spel_.Lok) > 0))
         return;
-
-    const ArmySquares& own = armySquares(A);
     const Vak pos = s.VehPos(A, Index);
-    BeurtFase next;
-    if (pos == own.camp) {
-        if (spel_.Brandstof(spel_.Lok) > 0 || !campDiceAllow(state, t.D1, t.D2) || s.HQAantal(A) >= HqSlotCount ||
-            s.KompKmp(A) == 0)
-            return;
-        next = naKampKeuze(state);
-    } else if (pos == own.island) {
-        if (s.KompPrs(A) <= 0)
-            return;
-        takePrisonersAboard(A, Index);
-        next = naBordKeuze(state);
-    } else if (isRoadSquare(pos) || pos == own.hq) {
-        next = naBordKeuze(state);
-    } else {
-        return;
-    }
+    if (pos == armySquares(A).island)
+        boardFreedPrisoners(s, pictures_, A);
 
+    const bool second = slotOf(state) == 2;
     (second ? t.Veh2 : t.Veh1) = Index;
-    t.BeurtStatus = next;
+    t.BeurtStatus = *next;
     diePicture(ui_, state)->setEnabled(false);
     (second ? t.From2 : t.From1) = pos;
     Picture* picture = ui_.Voertuig(A).at(std::size_t(Index));
     const twips::Rect r = twips::geometry(picture);
     twips::place(ui_.Kader, r.left, r.top, r.width, r.height);
     ui_.Kader->show();
-}
-
-// The jeep on its island takes freed prisoners aboard, up to three with those already aboard.
-void VehicleChoice::takePrisonersAboard(Leger A, qint16 Index)
-{
-    GameState& s = spel_.state;
-    const qint16 room = qint16(capacity(VoertuigSoort::Jeep) - s.CmpVeh(A, Index));
-    const qint16 n = std::clamp<qint16>(s.KompPrs(A), 0, std::max<qint16>(room, 0));
-    s.CmpVeh(A, Index) += n;
-    s.KompPrs(A) -= n;
-    const QString name = Maak_Voertuig_Tag(Index, A, s.CmpVeh(A, Index), 0, isArmyOne(A) ? West : Oost);
-    s.Tag(A, Index) = name;
-    pictures_.setVehiclePicture(A, Index, name);
-    pictures_.countersChanged(A);
 }
 
 // A cancelled choice of the jeep on its island puts its passengers back among the prisoners.

@@ -38,7 +38,6 @@ private:
     void shotTarget(board::Leger A, qint16 Index);
     void choose(board::Leger A, qint16 Index);
     void cancel(board::Leger A);
-    void takePrisonersAboard(board::Leger A, qint16 Index);
     void returnPrisoners(board::Leger A, qint16 Index);
     void campRoundTrip(board::Leger A, qint16 veh);
     void moveHome(board::Leger A, qint16 veh, board::Vak to);

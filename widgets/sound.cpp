@@ -15,10 +15,9 @@ void Sound::setOwnerWindow(QWidget* owner)
 
 void Sound::Init_Sound(const QString& appPath)
 {
-    if (control_.initialise() != 1) {
-        Logboek(QStringLiteral("No sound device found, playing without sound at "));
+    // Without sound the game plays silently: every handle stays 0 and nothing is logged.
+    if (control_.initialise() != 1)
         return;
-    }
     for (int i = 0; i < 3; ++i) {
         const QString path = appPath + QLatin1String(SoundFile[i]);
         SoundHandle[i] = control_.load(path);
@@ -34,6 +33,6 @@ void Sound::Speel(int sound)
     if (sound < 0 || sound > 2)
         return;
     const qint32 handle = SoundHandle[static_cast<std::size_t>(sound)];
-    if (handle < 0 || !control_.play(handle, 0))
-        Logboek(QStringLiteral("Sound %1 not played at ").arg(sound));
+    if (handle >= 0)
+        control_.play(handle, 0);
 }

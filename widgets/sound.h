@@ -16,8 +16,7 @@ public:
     // Loads intro.wav, rolldice.wav and message.wav from the program folder. When sound cannot
     // be used every handle stays 0 and the game runs silent.
     void Init_Sound(const QString& appPath);
-    // Plays sound 0, 1 or 2 without waiting for its end; a sound that is not loaded is skipped
-    // with a log line.
+    // Plays sound 0, 1 or 2 without waiting for its end; a sound that is not loaded is skipped.
     void Speel(int sound);
 
     // The handle the sound control gave per sound number; 0 before loading, negative = not loaded.

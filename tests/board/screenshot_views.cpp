@@ -1,5 +1,5 @@
-// Saves pictures of the main window for a person to look at: the window at start-up, and a
-// game in progress with pieces of every kind in both views (vehicles on the road in every
+// Saves pictures of the main window for a person to look at: the window at start-up, a new
+// game as the game set-up shows it, and a game in progress with pieces of every kind in both views (vehicles on the road in every
 // heading, in the camps, HQs, on the islands and out of play; laid, captured and carried
 // mines; companies, prisoners, reserve and flags home; the turn panel and the message board),
 // and both card boxes.
@@ -21,6 +21,7 @@
 #include "board/kaart_bestand.h"
 #include "board/vehicle_tag.h"
 #include "board/window_layout.h"
+#include "link/new_game.h"
 
 #include <QApplication>
 #include <QDir>
@@ -116,24 +117,12 @@ GameState gameInProgress()
     return s;
 }
 
-// What the game set-up shows before the first turn: the boxes, the company pictures, the
-// turn panel with thrown dice and two cards in the hand.
-void showGameControls(Hoofdvenster& w, const QString& appPath)
+// What the game shows during a turn, after the game set-up: the turn panel with thrown dice
+// and two cards in the hand, and a message.
+void showTurnPanel(Hoofdvenster& w, const QString& appPath)
 {
     Controls& ui = w.ui;
-    for (QWidget* box : std::initializer_list<QWidget*>{ui.Stock, ui.Homers, ui.KampComp[0], ui.KampComp[1],
-                                                        ui.Gevang_1, ui.Gevang_2, ui.Vlagdekking_1,
-                                                        ui.Vlagdekking_2, ui.frDices})
-        box->show();
-    const QString green = global().ArmyFolder[0];
-    for (Picture* p : ui.KmpCmp_1)
-        p->loadPicture(green + QStringLiteral("compagnie_1.gif"));
-    for (Picture* p : ui.GV1)
-        p->loadPicture(green + QStringLiteral("compagnie_1.gif"));
-    for (Picture* p : ui.KmpCmp_2)
-        p->loadPicture(green + QStringLiteral("compagnie_2.gif"));
-    for (Picture* p : ui.GV2)
-        p->loadPicture(green + QStringLiteral("compagnie_2.gif"));
+    ui.frDices->show();
     ui.Dice_1->loadPicture(appPath + QStringLiteral("dice3.gif"));
     ui.MiniDice_1->loadPicture(appPath + QStringLiteral("dice3.gif"));
     ui.Dice_2->loadPicture(appPath + QStringLiteral("dice5.gif"));
@@ -145,12 +134,13 @@ void showGameControls(Hoofdvenster& w, const QString& appPath)
     ui.msgBoard->show();
 }
 
-// The red frame around a vehicle and the blue one around a target.
+// The red frame on a vehicle and the blue one on a target, as the game lays them: over the
+// vehicle's own place.
 void markVehicles(Controls& ui)
 {
     for (auto [frame, vehicle] : {std::pair{ui.Kader, ui.Voertuig_1[0]}, std::pair{ui.Kader2, ui.Voertuig_2[0]}}) {
         const twips::Rect r = twips::geometry(vehicle);
-        twips::place(frame, r.left - 45, r.top - 45, r.width + 90, r.height + 90);
+        twips::place(frame, r.left, r.top, r.width, r.height);
         frame->show();
     }
 }
@@ -187,8 +177,13 @@ int main(int argc, char** argv)
     w.show();
     bool ok = save(w, out.filePath(QStringLiteral("start.png")));
 
+    // A new game set up as the start button and the game sequence set it up, then a game some
+    // turns in drawn over it.
+    new_game::Nieuw_Spel(w.ui, w.spel, w.guards);
+    new_game::Init_Interface(w.ui, w.spel);
+    ok = save(w, out.filePath(QStringLiteral("new_game.png"))) && ok;
     w.spel.state = gameInProgress();
-    showGameControls(w, g.AppPath);
+    showTurnPanel(w, g.AppPath);
     board_view::Toon_Speelveld_Groen(w.ui, w.spel.state);
     for (Leger a : Legers) {
         counters_view::Toon_Kompagnies(w.ui, w.spel.state, a);

@@ -43,6 +43,9 @@ TEST_F(WindowLayout, FramesAndBoxesStandWhereDesignedWithTheirCaptions)
         {"frmGameControl", ui.frmGameControl, rect(0, 12475, 8655, 735), QStringLiteral("Spel Controle")},
         {"frExtern", ui.frExtern, rect(23125, 6300, 2175, 2700), QStringLiteral("Externe Speler")},
         {"frDices", ui.frDices, rect(12720, 6930, 2775, 2175), QStringLiteral("Actie Commando")},
+        {"cmdKompasSluit", ui.cmdKompasSluit, rect(120, 1200, 855, 375), QStringLiteral("Sluit")},
+        {"cmdGooi", ui.cmdGooi, rect(960, 1200, 855, 375), QStringLiteral("Gooien")},
+        {"cmdKompasGebruik", ui.cmdKompasGebruik, rect(1800, 1200, 855, 375), QStringLiteral("Gebruik")},
         {"RadioYambo", ui.RadioYambo, rect(8877.5, 0, 7545, 4950), {}},
         {"imgRaYaTekst", ui.imgRaYaTekst, rect(490, 1850, 6525, 2490), {}},
         {"Personnel", ui.Personnel, rect(1095, 4930, 4950, 7545), {}},
@@ -126,6 +129,12 @@ TEST_F(WindowLayout, EveryMineStartsInItsDepotRowWithItsOwnersPicture)
 // overlap, so every caption and picture can be read and clicked.
 TEST_F(WindowLayout, ControlsFitInsideTheirPanelsWithoutOverlapping)
 {
+    // "Gooien" overlaps "Sluit" and "Gebruik" by 15 twips at their designed places; it is hidden
+    // whenever they show.
+    const auto shownApart = [this](const QWidget* a, const QWidget* b) {
+        const auto either = [&](const QWidget* x, const QWidget* y) { return (a == x && b == y) || (a == y && b == x); };
+        return either(ui.cmdGooi, ui.cmdKompasSluit) || either(ui.cmdGooi, ui.cmdKompasGebruik);
+    };
     QWidget* containers[] = {ui.frLokaal, ui.frExtern, ui.frmGameControl, ui.frDices, ui.Homers,
                              ui.KampComp[0], ui.KampComp[1], ui.Gevang_1, ui.Gevang_2};
     for (QWidget* box : containers) {
@@ -140,6 +149,8 @@ TEST_F(WindowLayout, ControlsFitInsideTheirPanelsWithoutOverlapping)
         }
         for (int i = 0; i < children.size(); ++i)
             for (int j = i + 1; j < children.size(); ++j) {
+                if (shownApart(children[i], children[j]))
+                    continue;
                 const twips::Rect a = rect(children[i]);
                 const twips::Rect b = rect(children[j]);
                 const bool overlap = a.left < b.left + b.width && b.left < a.left + a.width &&

@@ -2,6 +2,7 @@
 
 #include "board/board_graph.h"
 #include "radio_yambo_fixture.h"
+#include "tests/support/test_names.h"
 
 #include <vector>
 
@@ -80,7 +81,11 @@ TEST_P(CompanyLoss, TakesFromCampHqAndRoadInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompanyLoss,
                          ::testing::Combine(::testing::Range(0, int(std::size(Cases))),
-                                            ::testing::Values(Geregeld, Rebellen)));
+                                            ::testing::Values(Geregeld, Rebellen)),
+                         [](const auto& info) {
+                             return test_names::identifier(Cases[std::get<0>(info.param)].name) + "_" +
+                                    test_names::army(std::get<1>(info.param));
+                         });
 
 // When the reserve, the prisoners and the jeep hold everything, no sweep runs at all.
 TEST(CompanyLossEnd, NothingLeftToTake)

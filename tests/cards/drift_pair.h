@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/global.h"
+#include "base/logboek.h"
 #include "base/message_board.h"
 #include "board/board_views.h"
 #include "board/invariants.h"
@@ -27,6 +28,7 @@
 #include "tests/turn/rules_fixture.h"
 #include "turn/board_dblclick.h"
 #include "turn/card_draws.h"
+#include "turn/game_digest.h"
 #include "turn/vehicle_choice.h"
 #include "turn/safe_conduct.h"
 #include "turn/spel.h"
@@ -112,6 +114,9 @@ protected:
     QList<qint16> fakeGave, bobWrote;
     QList<int> questions;                          // Anna's questions, in order
     QStringList boxes;                             // "anna: title", "bob: title"
+    QStringList boxTexts;                          // "anna: text", "bob: text"
+    QString bobsLog;                               // Bob's log of the last turn he followed
+    bool plantedDifference = false;                // a test made the copies differ on purpose
     // Anna's double-click on a vehicle while a Radio Yambo choice waits for one.
     std::function<void(Leger army, qint16 veh)> annaClicksVehicle;
     // A third Personnel card drawn: the card Anna sends back, hand slot 1 or 2 or 3 for the drawn
@@ -131,8 +136,9 @@ protected:
             c->guards.SpelActief = true;
             c->guards.SpeelveldBezig = false;  // start-up is over
         }
-        platform::setMsgAnswerer([this](const QString& title, const QString&) {
+        platform::setMsgAnswerer([this](const QString& title, const QString& text) {
             boxes << active->name + QStringLiteral(": ") + title;
+            boxTexts << active->name + QStringLiteral(": ") + text;
             return active->yes ? platform::MsgResult::Yes : platform::MsgResult::No;
         });
     }
@@ -165,6 +171,7 @@ protected:
         fakeGave.clear();
         bobWrote.clear();
         boxes.clear();
+        boxTexts.clear();
     }
 
     // Anna plays her Personnel card `card` (21..32): the turn takes it from her hand and puts
@@ -298,7 +305,11 @@ protected:
                 put(sent[next].name.toLatin1().constData(), sent[next].bytes);
                 ++next;
             } else if (!endSent) {
-                put("anna.eot", QStringLiteral("[GENERAL]\r\nTURN=%1\r\n").arg(bob.spel.beurt.Beurt).toLatin1());
+                // Her end of turn carries the digest of her game, as her copy writes it.
+                put("anna.eot", QStringLiteral("[GENERAL]\r\nSTATE=%1\r\nTURN=%2\r\n")
+                                    .arg(turn::gameDigest(anna.spel))
+                                    .arg(bob.spel.beurt.Beurt)
+                                    .toLatin1());
                 endSent = true;
             }
         });
@@ -308,9 +319,19 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] { hung = bob.guards.SpelActief; bob.guards.SpelActief = false; });
         watchdog.start(10000);
+        const QString logPath = saves.filePath(QStringLiteral("bob.log"));
+        logboek::open(logPath);
         turn.Beurt_Tegenspeler();
+        logboek::close();
         feed.stop();
         EXPECT_FALSE(hung) << "Bob's copy never finished Anna's turn";
+        // A legal turn is followed whole, and leaves one game on both copies.
+        QFile log(logPath);
+        bobsLog = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        if (!plantedDifference) {
+            EXPECT_FALSE(bobsLog.contains(QStringLiteral("refused"))) << bobsLog.toStdString();
+            EXPECT_FALSE(bobsLog.contains(QStringLiteral("differs from the opponent's"))) << bobsLog.toStdString();
+        }
         global().LocalUser = anna.name;
         global().ExternalUser[1] = bob.name;
         active = &anna;
@@ -326,6 +347,7 @@ protected:
         bobsBoard.ZichtLeger = anna.spel.state.ZichtLeger;
         EXPECT_EQ(anna.spel.state, bobsBoard);
         EXPECT_EQ(anna.spel.deck, bob.spel.deck);
+        EXPECT_EQ(turn::gameDigest(anna.spel), turn::gameDigest(bob.spel));
         for (const Copy* c : {&anna, &bob}) {
             SCOPED_TRACE(c->name.toStdString());
             const QStringList broken = checkInvariants(c->spel.state);

@@ -222,6 +222,57 @@ TEST_F(DriftPair, EveryAutomaticRadioYamboCard)
     }
 }
 
+// The jeep on its island, with 0 to 3 freed prisoners already aboard and five still held,
+// leaves it with die 1: it takes aboard what it has room for, on Anna's copy and on Bob's.
+TEST_F(DriftPair, TheJeepLeavingItsIslandBoardsAlikeOnBothCopies)
+{
+    constexpr Vak PastTheIsland = 80;
+    for (int aboard : {0, 1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(aboard) + " aboard");
+        rules_test::Board b;
+        b.freePrisoners(Geregeld, aboard);
+        b.s.KompPrs(Geregeld) = 5;
+        b.s.KompKmp(Geregeld) -= 5;
+        b.expectSound();
+        start(Geregeld, b.s, {}, {});
+        turn::TurnFields& t = anna.spel.beurt;
+        t.D1 = 1;
+        t.D2 = 4;
+        annaDoes([&] {
+            turn::reportWorp(anna.guards, t.D1, t.D2);
+            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.ui, anna.pictures);
+            turn::VehicleChoice choice(anna.spel, anna.guards, anna.ui, anna.pictures, click);
+            t.BeurtStatus = turn::Steen1Eerst;
+            choice.Kies_Voertuig(Geregeld, Jeep);
+            click.doubleClickSquare(PastTheIsland);
+            ASSERT_EQ(t.BeurtStatus, turn::Steen2Over) << "the jeep did not leave";
+            turn::reportActie(anna.guards, anna.spel, {1, turn::Dobbelsteen1, false, true});
+        });
+        EXPECT_EQ(anna.spel.state.CmpVeh(Geregeld, Jeep), 3);
+        EXPECT_EQ(anna.spel.state.KompPrs(Geregeld), 5 - (3 - aboard));
+        bobFollows();
+        expectOneGame();
+    }
+}
+
+// A company moved on Bob's copy only: after following Anna's turn his copy finds the games
+// apart, logs where and tells Bob, and the game goes on.
+TEST_F(DriftPair, ACompanyMovedOnOneCopyOnlyIsFoundAtTheEndOfTheTurn)
+{
+    start(Geregeld, position(Geregeld), {}, {});
+    plantedDifference = true;
+    bob.spel.state.KompKmp(Rebellen) -= 1;
+    bob.spel.state.KompRes(Rebellen) += 1;
+    annaDraws(2);
+    bobFollows();
+    EXPECT_EQ(boxTexts.filter(QStringLiteral("lopen niet meer gelijk")),
+              QStringList{QStringLiteral("bob: Uw spel en dat van uw tegenstander lopen niet meer gelijk. U kunt het spel stoppen.")});
+    EXPECT_TRUE(bobsLog.contains(QStringLiteral("game state differs from the opponent's at ")));
+    EXPECT_TRUE(bobsLog.contains(QStringLiteral("differing parts: companies\r\n"))) << bobsLog.toStdString();
+    EXPECT_FALSE(bobsLog.contains(QStringLiteral("refused")));
+    EXPECT_TRUE(bob.guards.SpelActief) << "the game goes on";
+}
+
 } // namespace
 
 namespace {

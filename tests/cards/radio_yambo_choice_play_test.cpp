@@ -11,6 +11,7 @@
 #include "messages/message_file.h"
 #include "turn/move_pictures.h"
 #include "turn/turn_mouse.h"
+#include "tests/support/test_names.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -276,6 +277,6 @@ TEST_P(ChoiceCardTest, OperationLeopardWithoutAnEnemyVehicleInPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothArmies, ChoiceCardTest, ::testing::Values(Geregeld, Rebellen),
-                         [](const auto& info) { return std::string(info.param == Geregeld ? "Green" : "Brown"); });
+                         test_names::ByArmy());
 
 } // namespace

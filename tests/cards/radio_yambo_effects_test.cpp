@@ -3,6 +3,7 @@
 #include "board/board_graph.h"
 #include "radio_yambo_fixture.h"
 #include "turn/shot.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ TEST_P(MirroredCard, BothCopiesEndEqual)
 
 INSTANTIATE_TEST_SUITE_P(AutomaticCards, MirroredCard,
                          ::testing::Combine(::testing::Values(2, 3, 5, 8, 9, 10, 13, 14, 15, 16, 17, 20),
-                                            ::testing::Values(Geregeld, Rebellen)));
+                                            ::testing::Values(Geregeld, Rebellen)),
+                         test_names::ByCardAndArmy());
 
 // Cards only shown, mirrored from a choice, or handled elsewhere change nothing here.
 TEST(RadioYamboCards, OtherNumbersChangeNothing)

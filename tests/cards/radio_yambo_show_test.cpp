@@ -14,6 +14,7 @@
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"
+#include "tests/support/test_names.h"
 
 #include <QFrame>
 #include <QTemporaryDir>
@@ -112,7 +113,8 @@ TEST_P(DrawnAndMirrored, BothCopiesEndEqual)
 
 INSTANTIATE_TEST_SUITE_P(AutomaticCards, DrawnAndMirrored,
                          ::testing::Combine(::testing::Values(2, 3, 5, 7, 8, 9, 10, 13, 14, 15, 16, 17, 20),
-                                            ::testing::Values(Geregeld, Rebellen)));
+                                            ::testing::Values(Geregeld, Rebellen)),
+                         test_names::ByCardAndArmy());
 
 // Only the click on the message board closes the card: clicks and double-clicks elsewhere do
 // not, and the effect waits for it.

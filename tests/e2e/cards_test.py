@@ -206,8 +206,9 @@ def run(play, args):
     return 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def run_with_saved_pair(play, doc):
+    """Runs a test of two copies on a crafted pair of saved games: its options, then `play`."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     parser.add_argument("--tarvelon", required=True, help="the program")
     parser.add_argument("--saved-pair", required=True, help="the program tarvelon_saved_pair")
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
@@ -215,6 +216,10 @@ def main():
     # What the game's harness reads of its options: no board tables, no synchronised folders.
     args.seed, args.board_tables, args.folder_a, args.folder_b, args.sync = 5, None, None, None, False
     return run(play, args)
+
+
+def main():
+    return run_with_saved_pair(play, __doc__)
 
 
 if __name__ == "__main__":

@@ -19,10 +19,10 @@ moves along the roads, shots (the jeep's with its safe-conduct questions), mines
 chosen among legal ones and clicked on the screen; moves past outposts draw compass cards,
 whose boxes, message board and choices both copies answer as players would.
 
-With two folders each copy gets its own, and something else (a synchronisation program) keeps
-them in step: the harness then waits for the synchronisation instead of expecting a file in
-both folders at once. With --sync the harness runs that program itself (folder_sync.py) between
-the two folders, or between two new ones.
+With two folders each copy gets its own, and something else (a sync engine) keeps them in step:
+the harness then waits for the synchronisation instead of expecting a file in both folders at
+once. With --sync the harness runs two Syncthing instances on this machine itself
+(syncthing_pair.py) between the two folders, or between two new ones.
 """
 
 import argparse
@@ -31,7 +31,6 @@ import os
 import select
 import signal
 import struct
-import subprocess
 import sys
 import threading
 import time
@@ -39,7 +38,8 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
 from harness import Copy, E2EFailure, Environment, check, wait_for, write_settings  # noqa: E402
-from moves import BoardTables, MovePlayer, log_count, showing  # noqa: E402
+from moves import CARD_TAKEN, BoardTables, MovePlayer, log_count, showing  # noqa: E402
+from syncthing_pair import SyncthingPair  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -154,14 +154,26 @@ def read_ini(path):
     return sections
 
 
-def mirror_faults(a, b):
-    """What in saved game `b` does not mirror saved game `a`."""
+# Cards 1 (fuel) and 11 (tsetse) change counters that only the drawer's copy keeps: after one of
+# them the drawer's BRANDSTOF and TSETSE of its army and TSETSEVEH may differ between the games.
+DRAWER_ONLY_CARDS = (1, 11)
+
+
+def drawer_only_keys(army):
+    return {"BRANDSTOF%d" % army, "TSETSE%d" % army, "TSETSEVEH"}
+
+
+def mirror_faults(a, b, drawer_only=()):
+    """What in saved game `b` does not mirror saved game `a`; the MAIN keys in `drawer_only`
+    may differ."""
     faults = []
     swap = {"LOK": "EXT", "EXT": "LOK"}
     for section, keys in a.items():
         suffix = section.rsplit("_", 1)[-1]
         other = section[:-3] + swap[suffix] if suffix in swap else section
         for key, value in keys.items():
+            if section == "MAIN" and key in drawer_only:
+                continue
             other_key = swap.get(key, key) if section == "MAIN" else key
             theirs = b.get(other, {}).get(other_key)
             if theirs != value:
@@ -184,12 +196,15 @@ class Game:
         for folder in self.folders:
             os.makedirs(folder, exist_ok=True)
         self.synced = self.folders[0] != self.folders[1]
-        # With --sync our own synchronisation program keeps the two folders in step.
+        # With --sync two Syncthing instances on this machine keep the two folders in step.
         self.sync = None
         if args.sync:
-            self.sync = subprocess.Popen(
-                [sys.executable, os.path.join(os.path.dirname(__file__), "folder_sync.py"), *self.folders,
-                 "--delay", str(args.sync_delay)], stdout=subprocess.PIPE, text=True)
+            step("starting two Syncthing instances")
+            try:
+                self.sync = SyncthingPair(self.folders[0], self.folders[1], self.env.tmp)
+            except Exception as e:
+                self.env.close()
+                raise E2EFailure("the Syncthing pair did not start: %s" % e)
         self.homes = []
         for name, identity, folder in (("Anna", ANNA_ID, self.folders[0]), ("Bob", BOB_ID, self.folders[1])):
             home = self.env.new_home(name.lower())
@@ -236,9 +251,7 @@ class Game:
 
     def close(self):
         if self.sync:
-            self.sync.terminate()
-            summary = self.sync.communicate(timeout=10)[0].strip()
-            step(summary)
+            step(self.sync.close())
         self.env.close()
 
     def other(self, copy):
@@ -404,7 +417,12 @@ class Game:
 
     def check_saved_games_mirror(self):
         games = [read_ini(self.saved_game(c)) for c in self.copies]
-        faults = mirror_faults(games[0], games[1]) + mirror_faults(games[1], games[0])
+        drawer_only = set()
+        for copy, game in zip(self.copies, games):
+            drew = {int(m.group(1)) for m in map(CARD_TAKEN.match, copy.log_lines()) if m}
+            if drew & set(DRAWER_ONLY_CARDS):
+                drawer_only |= drawer_only_keys(int(game.get("MAIN", {}).get("LOK", "0")))
+        faults = mirror_faults(games[0], games[1], drawer_only) + mirror_faults(games[1], games[0], drawer_only)
         check(not faults, "the saved games do not mirror each other:\n  " + "\n  ".join(faults[:20]))
         return games
 
@@ -418,10 +436,11 @@ class Game:
             raise E2EFailure("message files left in the folder: %s" % left)
 
     def check_no_refusals(self):
-        check(self.sync is None or self.sync.poll() is None, "the folder synchronisation ended")
+        check(self.sync is None or self.sync.running(), "a Syncthing instance ended")
         for copy in self.copies:
-            bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
-            check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
+            bad = [line for line in copy.log_lines()
+                   if "refused" in line or " not mirrored at " in line or "differs from the opponent's" in line]
+            check(not bad, "%s refused, could not follow or found the games apart: %s" % (copy.name, bad))
             # Present once, the other stays present: at the game's real speed its presence file
             # comes back within the cycle, also through a synchronised folder. (Sped up twenty
             # times on a loaded machine, a cycle of a few seconds may be missed.)
@@ -520,8 +539,7 @@ def main():
     parser.add_argument("--folder-a", help="Anna's shared folder (default: one new folder for both)")
     parser.add_argument("--folder-b", help="Bob's shared folder, kept in step with Anna's by a synchronisation")
     parser.add_argument("--sync", action="store_true",
-                        help="keep the two folders in step with folder_sync.py (two new folders when none are given)")
-    parser.add_argument("--sync-delay", type=float, default=0.5, help="folder_sync.py's delay from a change to its copy")
+                        help="keep the two folders in step with two Syncthing instances (two new folders when none are given)")
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="how long the first player ponders, to measure both copies while they wait")

@@ -155,9 +155,32 @@ class Copy:
         })
         if seed is not None:
             run_env["TARVELON_SEED"] = str(seed)
-        self.output = open(os.path.join(home, "stdout.txt"), "w")
-        self.proc = subprocess.Popen([exe], env=run_env, stdout=self.output, stderr=subprocess.STDOUT)
-        env.procs.append(self.proc)
+        self.exe, self.run_env = exe, run_env
+        self.launches = 0
+        self._launch()
+
+    def _launch(self):
+        self.launches += 1
+        self.output_path = os.path.join(self.home, "stdout.txt")
+        self.output = open(self.output_path, "w")
+        self.proc = subprocess.Popen([self.exe], env=self.run_env, stdout=self.output, stderr=subprocess.STDOUT)
+        self.env_.procs.append(self.proc)
+
+    def _check_alive(self):
+        """Raises when the copy has ended. On a loaded machine the X server now and then refuses
+        a new client's first connection although it serves every other: a copy that ended for
+        that reason never began the game, and is started once more (twice at most)."""
+        if self.proc.poll() is None:
+            return
+        try:
+            with open(self.output_path) as f:
+                output = f.read()
+        except OSError:
+            output = ""
+        if "could not connect to display" in output and self.launches < 3:
+            self._launch()
+            return
+        raise E2EFailure("the copy ended (code %s): %s" % (self.proc.returncode, output[-1000:]))
 
     @property
     def pid(self):
@@ -184,8 +207,10 @@ class Copy:
                         timeout, "log line %r" % text)
 
     def _died(self, text):
-        if self.proc.poll() is not None:
-            raise E2EFailure("the copy ended (code %s) before logging %r" % (self.proc.returncode, text))
+        try:
+            self._check_alive()
+        except E2EFailure as e:
+            raise E2EFailure("before logging %r %s" % (text, e))
         return False
 
     # Accessibility bus.
@@ -210,6 +235,7 @@ class Copy:
 
     def _find_where(self, predicate, what, timeout):
         def search():
+            self._check_alive()
             app = self.application()
             if app is None:
                 return None

@@ -20,6 +20,23 @@ from harness import E2EFailure, wait_for
 def log_count(copy, text):
     return sum(1 for line in copy.log_lines() if text in line)
 
+
+# A player's single clicks on one picture come further apart than the game's double-click time
+# (1.2 times the desktop's, 480 ms here), so that the game takes each as a click of its own.
+# This is the pace of the hand, not a wait for the game: every wait for the game looks for
+# what it waits for.
+CLICK_GAP = 0.7
+
+
+def settle(predicate, timeout=2.0):
+    """Waits until `predicate` holds, at most `timeout` seconds; whether it came. A look that
+    comes too soon is repeated by the caller's next look, so running out is no failure here."""
+    try:
+        wait_for(predicate, timeout, "the game's answer", interval=0.05)
+        return True
+    except E2EFailure:
+        return False
+
 ACTION_LOGGED = "opponent takes action with following details at "
 PIECE_NAME = re.compile(r"^(Voertuig|Mijn)_([12])\((\d+)\)$")
 
@@ -220,10 +237,18 @@ def answer_boxes(copy, answers):
                 pressed.append(window.name)
                 # The press is an animated click: the button comes up, and the box closes, 100 ms
                 # later, and a press before then starts the 100 ms again. A box pressed on every
-                # look stays open.
-                time.sleep(0.3)
+                # look stays open: the next look waits until this one has closed.
+                settle(lambda: not still_showing(window))
                 break
     return pressed
+
+
+def still_showing(accessible):
+    """True while the window or control is on the screen; a closed one may be gone from the bus."""
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
 
 
 class MovePlayer:
@@ -295,7 +320,7 @@ class MovePlayer:
                 mover.raise_windows()
                 mover.click("msgBoard")
                 self.board_clicked = True
-                time.sleep(0.3)
+                settle(lambda: not showing(mover, "RadioYambo"))
             elif self.board_clicked:
                 self.closing = None
         elif self.choice:
@@ -309,7 +334,7 @@ class MovePlayer:
                 mover.raise_windows()
                 mover.click("imgPersTekst", double=True)
                 self.spionage[1] = True
-                time.sleep(0.3)
+                settle(lambda: not showing(mover, "Personnel"))
             elif self.spionage[1] or "Geheime Spionage" in self.boxes[self.spionage[0]:]:
                 self.spionage = None
 
@@ -336,7 +361,10 @@ class MovePlayer:
         self.report("%s picks vehicle %s for card %d" % (mover.name, options[0], card))
         mover.raise_windows()
         mover.click_at(*scene.vehicles[options[0]], double=True)
-        time.sleep(1.0)
+        # The choice travels to the other copy, which carries it out; a vehicle the game does
+        # not take leaves the count as it was, and the next look picks the next vehicle.
+        settle(lambda: log_count(other, "executing specific radio yambo procedure") > done_before,
+               3 * self.game.slack)
 
     def report(self, text):
         import sys
@@ -495,7 +523,8 @@ class MovePlayer:
             before = sum(1 for line in other.log_lines() if ACTION_LOGGED in line)
             copy.raise_windows()
             copy.click(die, double=True)
-            time.sleep(0.3)
+            # The chosen die carries the frame.
+            settle(lambda: showing(copy, "DiceKader"))
             vx, vy = scene.vehicles[(army, veh)]
             copy.click_at(vx, vy, double=True)
             # A vehicle the game takes is marked by the red frame; otherwise the die goes back.
@@ -505,15 +534,16 @@ class MovePlayer:
                 self.counts["refused"] += 1
                 self.report("vehicle %d not taken" % veh)
                 copy.click(die, double=True)
-                time.sleep(0.5)
+                # The die chosen again goes back: its frame goes.
+                settle(lambda: not showing(copy, "DiceKader"))
                 continue
-            time.sleep(0.6)
+            time.sleep(CLICK_GAP)
             if what == "camp":
                 # Single clicks, slower than a double-click: the companies (and the commando's mine).
                 kind = self.tables.kinds[veh]
                 for _ in range(companies(kind)):
                     copy.click_at(vx, vy)
-                    time.sleep(0.8)
+                    time.sleep(CLICK_GAP)
             self.report("vehicle %d taken" % veh)
             if target[0] == "vehicle":
                 ex, ey = scene.vehicles[(3 - army, target[1])]
@@ -531,10 +561,11 @@ class MovePlayer:
             try:
                 wait_for(carried_out, 6 * self.game.slack, "the action to reach %s" % other.name, interval=0.2)
             except E2EFailure:
-                # Refused: the same vehicle double-clicked again undoes the choice.
+                # Refused: the same vehicle double-clicked again undoes the choice, and its frame goes.
                 self.counts["refused"] += 1
                 copy.click_at(vx, vy, double=True)
-                time.sleep(0.7)
+                settle(lambda: not showing(copy, "Kader"))
+                time.sleep(CLICK_GAP)
                 continue
             self.report("carried out")
             self.counts[what] += 1

@@ -69,10 +69,14 @@ protected:
     QString twoDigitSuffix(int n) const { return QString::number(n + 100).right(2); }
     QString sharedFile(const QString& name) const { return QDir(shared.path()).filePath(name); }
 
-    void bobStarts(bool resumes = false)
+    void bobStarts(bool resumes = false, const QString& state = QString())
     {
         attempt = 0;
-        bob_.send(Kind::StartBestand, {{"VORIG", resumes ? "1" : "0"}, {"SPEL", "Start"}});
+        FakeOpponent::Keys keys{{"VORIG", resumes ? "1" : "0"}};
+        if (!state.isEmpty())
+            keys.push_back({"STATE", state});
+        keys.push_back({"SPEL", "Start"});
+        bob_.send(Kind::StartBestand, keys);
     }
 
     // Bob takes Anna's file of `kind` as his copy does while she waits for him: at the first

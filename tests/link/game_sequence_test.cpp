@@ -1,4 +1,5 @@
 #include "game_sequence_fixture.h"
+#include "turn/game_digest.h"
 
 using message_kinds::Kind;
 using platform::MsgResult;
@@ -166,6 +167,46 @@ TEST_F(GameSequenceTest, OneSideResumingAndTheOtherNotEndsBothStarts)
     }
 }
 
+// Both resume: Bob's start file carries the digest of his saved position. Only one that agrees
+// with Anna's (or none, from an older copy) lets the game go on; otherwise both keep their saved
+// games and are back in the idle window.
+TEST_F(GameSequenceTest, TheResumeComparesTheTwoSavedPositions)
+{
+    struct Case {
+        const char* name;
+        int bobsTurn;  // the turn of Bob's saved position; 0: his start file has no digest
+        bool started;
+    };
+    for (const Case& c : {Case{"the same position", 4, true}, Case{"a turn raised by hand", 6, false},
+                          Case{"an older copy without a digest", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        messageTitles.clear();
+        opponentTurns.clear();
+        saveGameForAnna(qint16(c.bobsTurn ? c.bobsTurn : 4));
+        const QString bobsState =
+            c.bobsTurn ? turn::gameDigest(saved_game::readSavedGame(saved_game::BewaardSpel())->spel) : QString();
+        saveGameForAnna(4);
+        answers["Vorig spel verder zetten?"] = MsgResult::Yes;
+        bobStarts(true, bobsState);
+        window->gameButtons.cmdStart_Click();
+
+        EXPECT_EQ(opponentTurns.size() + ownTurns.size(), c.started ? 1 : 0);
+        EXPECT_EQ(messageTitles.contains("Spel niet gestart"), !c.started);
+        EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), !c.started) << "a refused resume keeps the saved game";
+        EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+        // Anna's start file told her digest before the key that completes it.
+        const QString annas = sharedFile("anna.goo");
+        EXPECT_EQ(platform::readProfileString("GENERAL", "STATE", "", annas).size(), 62);
+        QFile f(annas);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith("[GENERAL]\r\nVORIG=1\r\nSTATE="));
+        f.close();
+        QFile::remove(annas);
+        QFile::remove(saved_game::BewaardSpel());
+        ownTurns.clear();
+    }
+}
+
 TEST_F(GameSequenceTest, ADamagedSavedGameIsRefusedAndANewGameIsTossed)
 {
     saveGameForAnna();
@@ -241,6 +282,10 @@ TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopUsableInHisT
         const std::optional<FakeOpponent::Message> eot = bob_.take(Kind::EindeBeurtBestand);
         ASSERT_TRUE(eot);
         EXPECT_EQ(eot->value("TURN"), "1");
+        // The digest of her game after her turn 1, before the key that completes the file.
+        turn::Spel afterTurn = window->spel;
+        afterTurn.beurt.Beurt = 1;
+        EXPECT_EQ(eot->keys, (FakeOpponent::Keys{{"STATE", turn::gameDigest(afterTurn)}, {"TURN", "1"}}));
         window->spel.state.KompRes(board::Geregeld) = 25;  // Bob's turn takes Anna's last companies
     };
     window->gameButtons.cmdStart_Click();

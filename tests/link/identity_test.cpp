@@ -1,7 +1,7 @@
 #include "base/global.h"
 #include "link/local_identity.h"
 #include "platform/folder_picker.h"
-#include "platform/network_identity.h"
+#include "platform/random_source.h"
 #include "platform/settings.h"
 #include "temp_settings.h"
 #include "tests/support/global_reset.h"
@@ -9,68 +9,32 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-TEST(NetworkIdentity, DefaultRouteComesFromTheRoutingTable)
-{
-    const QString table = QStringLiteral(
-        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
-        "wlan0\t0000A8C0\t00000000\t0001\t0\t0\t600\t00FFFFFF\t0\t0\t0\n"
-        "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-        "tun0\t00000000\t00000000\t0001\t0\t0\t50\t00000000\t0\t0\t0\n"
-        "down0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n"
-        "wlan0\t00000000\t0102A8C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n"
-        "eth0\t00000000\t0101A8C0\t0003\t0\t0\t200\t00000000\t0\t0\t0\n"
-        "broken\n");
-    EXPECT_EQ(platform::defaultRouteInterfaces(table), (QStringList{QStringLiteral("eth0"), QStringLiteral("wlan0")}));
-    EXPECT_TRUE(platform::defaultRouteInterfaces(QString()).isEmpty());
-}
-
-TEST(NetworkIdentity, HardwareAddressAsTwelveDigits)
-{
-    struct Case { const char* address; const char* digits; };
-    const Case cases[] = {
-        {"00:1A:2B:3C:4D:5E", "001A2B3C4D5E"}, {"02:fc:00:00:00:01", "02fc00000001"},
-        {"00-1A-2B-3C-4D-5E", "001A2B3C4D5E"}, {"", ""}, {"00:1A:2B:3C:4D", ""},
-        {"00:1A:2B:3C:4D:5E:6F", ""}, {"001A2B3C4D5E12345", ""}, {"00:1G:2B:3C:4D:5E", ""},
-        {"00:00:00:00:00:00", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::macDigits(QString::fromLatin1(c.address)), QString::fromLatin1(c.digits)) << c.address;
-}
-
-TEST(LocalIdentity, CopiesWithoutNetworkIdentityStillDiffer)
+// Two first starts draw two identities of 12 hexadecimal digits and store them, even when the
+// game's random source is seeded alike on both (as two test copies are); a stored identity,
+// whatever its form, is read back and kept.
+TEST(LocalIdentity, AFirstStartDrawsItsOwnAndAStoredOneIsKept)
 {
     const GlobalReset globals;
     TempSettings settings;
     const QRegularExpression twelveHexDigits(QStringLiteral("^[0-9A-F]{12}$"));
-    int queries = 0;
-    const auto noNetwork = [&queries] { ++queries; global().LocalID.clear(); };
+    QStringList drawn;
+    for (int copy = 0; copy < 2; ++copy) {
+        settings.renew();
+        platform::randomSource().seed(13);
+        establishLocalID();
+        const QString id = global().LocalID;
+        EXPECT_TRUE(twelveHexDigits.match(id).hasMatch()) << id.toStdString();
+        EXPECT_EQ(platform::GetSetting(QStringLiteral("LocalID")), id);
+        drawn << id;
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
 
-    establishLocalID(noNetwork);
-    const QString first = global().LocalID;
-    EXPECT_TRUE(twelveHexDigits.match(first).hasMatch()) << first.toStdString();
-    EXPECT_EQ(platform::GetSetting(QStringLiteral("LocalID")), first);
-
-    settings.renew(); // the other machine
-    establishLocalID(noNetwork);
-    const QString second = global().LocalID;
-    EXPECT_TRUE(twelveHexDigits.match(second).hasMatch()) << second.toStdString();
-    EXPECT_NE(first, second);
-    EXPECT_EQ(queries, 2);
-
-    // A stored identity is read back; nothing is asked or rebuilt.
-    establishLocalID(noNetwork);
-    EXPECT_EQ(global().LocalID, second);
-    EXPECT_EQ(queries, 2);
-}
-
-TEST(LocalIdentity, NetworkIdentityIsStoredOnce)
-{
-    const GlobalReset globals;
-    TempSettings settings;
-    establishLocalID([] { global().LocalID = QStringLiteral("001A2B3C4D5E"); });
-    EXPECT_EQ(platform::GetSetting(QStringLiteral("LocalID")), QStringLiteral("001A2B3C4D5E"));
-    establishLocalID([] { global().LocalID = QStringLiteral("AAAAAAAAAAAA"); });
-    EXPECT_EQ(global().LocalID, QStringLiteral("001A2B3C4D5E"));
+    for (const char* stored : {"001A2B3C4D5E", "02fc00000001"}) {
+        platform::SaveSetting(QStringLiteral("LocalID"), QString::fromLatin1(stored));
+        establishLocalID();
+        EXPECT_EQ(global().LocalID, QString::fromLatin1(stored));
+        EXPECT_EQ(platform::GetSetting(QStringLiteral("LocalID")), QString::fromLatin1(stored));
+    }
 }
 
 TEST(FolderPicker, AnswerWithoutTrailingSeparator)

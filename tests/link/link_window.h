@@ -31,7 +31,6 @@ protected:
     {
         ASSERT_TRUE(logboek::open(logDir.filePath(QStringLiteral("Tarvelon.log"))));
         window = std::make_unique<Hoofdvenster>();
-        window->players.queryAdapters = [] { global().LocalID.clear(); };
         window->sound.onSpeel = [this](int sound) { chimes.push_back(sound); };
         platform::setMsgAnswerer([this](const QString& title, const QString& text) {
             messageTitles.push_back(title);

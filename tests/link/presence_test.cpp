@@ -1,9 +1,11 @@
 #include "link_fixture.h"
+#include "base/message_board.h"
 #include "platform/settings.h"
+#include "tests/support/test_names.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QPushButton>
-#include <cctype>
 
 namespace {
 
@@ -134,6 +136,8 @@ struct NameCase {
     const char* learned;                                    // nullptr: the name stays "Anna"
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
 class NameLearning : public LinkFixture, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameLearning, LearnsOnlyAnotherPlayersValidName)
@@ -172,12 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a conflict copy", {{"Annie (conflict).xid", "ANNA00000001"}}, nullptr},
         NameCase{"a bad one beside a good one", {{"Anna_1.xid", "ANNA00000001"}, {"Annie.xid", "ANNA00000001"}}, "Annie"},
         NameCase{"another extension", {{"Annie.XID", "ANNA00000001"}, {"Annie.rqs", "ANNA00000001"}}, nullptr}),
-    [](const ::testing::TestParamInfo<NameCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<NameCase>& info) { return test_names::identifier(info.param.what); });
 
 TEST_F(Presence, KnownNameWithAForeignIdentityIsConfirmed)
 {
@@ -187,6 +186,60 @@ TEST_F(Presence, KnownNameWithAForeignIdentityIsConfirmed)
     writeLinkFile(1, "Anna.xid", AnnaId);
     pollTo(60);
     EXPECT_EQ(global().ExternalUser[1], QStringLiteral("Anna"));
+}
+
+// Presence files in Anna's folder beside ours: which of them tell of another player who shares
+// our name or our identity (we are "Bob", BOB000000001, and were "Robert" before).
+TEST_F(Presence, AnotherPlayerWithOurNameOrIdentityIsToldOnce)
+{
+    struct Case {
+        const char* file;
+        const char* id;       // "" = no USER_ID
+        const char* logTail;  // nullptr: nothing to tell
+    };
+    const char* const identity = " carries our own identity under another name at ";
+    const char* const name = " carries our own name under another identity at ";
+    const Case cases[] = {
+        {"Zed.xid", "BOB000000001", identity},
+        {"bob.xid", "ZED000000001", name},
+        {"Robert.xid", "BOB000000001", nullptr},  // ours from before the new name
+        {"Yves.xid", "", nullptr},
+        {"Anna.xid", "ANNA00000001", nullptr},
+    };
+    const QString told = Format_Board_Message(QStringLiteral("een andere speler in deze map gebruikt dezelfde naam of identiteit"));
+    global().OldLocalUser = QStringLiteral("Robert");
+    ui().ShareStatus->setChecked(true);
+    for (const Case& c : cases) {
+        if (*c.id)
+            writeLinkFile(1, c.file, QString::fromLatin1(c.id));
+        else
+            QFile(folder(1).filePath(c.file)).open(QIODevice::WriteOnly);
+    }
+    const auto lines = [this](const Case& c) {
+        return logTexts().count(QStringLiteral("presence file ") + folder(1).filePath(c.file) + QString::fromLatin1(c.logTail));
+    };
+
+    pollTo(60);
+    for (const Case& c : cases) {
+        if (c.logTail) {
+            EXPECT_EQ(lines(c), 1) << c.file;
+        }
+    }
+    EXPECT_EQ(logTexts().filter(QRegularExpression(QStringLiteral("^presence file "))).size(), 2)
+        << logTexts().join('\n').toStdString();
+    EXPECT_EQ(global().BoardMessage, told);
+
+    // The next cycle neither logs the same files again nor tells the board again.
+    msgBoard_Click();
+    writeLinkFile(1, "Anna.xid", AnnaId);
+    pollTo(0);
+    pollTo(60);
+    for (const Case& c : cases) {
+        if (c.logTail) {
+            EXPECT_EQ(lines(c), 1) << c.file;
+        }
+    }
+    EXPECT_EQ(global().BoardMessage, QString());
 }
 
 TEST_F(Presence, APresenceFileThatWillNotGoAwayHoldsNothing)

@@ -5,8 +5,11 @@
 #include "tests/support/anna_against_bob.h"
 #include "tests/turn/rules_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace board;
 
@@ -37,6 +40,46 @@ turn::Spel gameUnderWay()
     spel.deck.takeTopCard(Geregeld);
     spel.deck.takeTopCard(Rebellen);
     spel.deck.takeTopCard(Rebellen);
+    return spel;
+}
+
+// A position that fills every kind of field: a flag aboard an infanterie and one on its reserve
+// square's way, an own mine carried by a commando and an enemy mine by a genie, freed prisoners
+// on a jeep, companies in prison, both armies' fuel and tsetse counters running, a full hand and
+// a deck half drawn.
+turn::Spel richPosition()
+{
+    rules_test::Board b;
+    b.put(Geregeld, 0, 40, Oost, 2);
+    b.put(Geregeld, 3, 52, Zuid, 1);
+    b.giveFlag(Geregeld, 3);
+    b.put(Geregeld, 6, 60, Noord, 1);
+    b.carryMine(Geregeld, 6, Geregeld, 1);
+    b.put(Geregeld, Jeep, 71, West);
+    b.putInHq(Rebellen, 3, 0, 1);
+    b.putInHq(Rebellen, 8, 1);
+    b.carryMine(Rebellen, 8, Geregeld, 3);
+    b.layMine(Rebellen, 2, 30);
+    b.put(Rebellen, 1, 88, West, 3);
+    b.s.KompKmp(Rebellen) -= 2;
+    b.s.KompPrs(Rebellen) += 2;
+    b.freePrisoners(Geregeld, 2);
+    turn::Spel spel;
+    spel.state = b.s;
+    spel.Lok = Rebellen;
+    spel.Ext = Geregeld;
+    spel.beurt.Beurt = 23;
+    spel.Brandstof(Geregeld) = 1;
+    spel.Brandstof(Rebellen) = 3;
+    spel.Tsetse(Geregeld) = 2;
+    spel.Tsetse(Rebellen) = 1;
+    spel.TsetseVeh = 9;
+    for (int i = 1; i <= turn::KaartenTotaal; ++i)
+        spel.deck.Stack(i) = qint16(i <= 20 ? (i * 7) % 20 + 1 : 53 - i);  // Personnel cards first
+    spel.deck.StackPoint = 32;
+    for (int i = 0; i < 3; ++i)
+        spel.deck.takeTopCard(i == 1 ? Geregeld : Rebellen);
+    spel.deck.takeTopCard(Geregeld);
     return spel;
 }
 
@@ -170,6 +213,61 @@ TEST_F(SavedGame, BothSidesFilesMirrorEachOther)
     }
 }
 
+// The bytes a saved game of a rich position is made of, as a Windows copy reads them too: one
+// CRLF line a key, the sections in the order of their first key, no byte-order mark.
+TEST_F(SavedGame, RichPositionIsWrittenByteForByte)
+{
+    const turn::Spel rich = richPosition();
+    ASSERT_EQ(checkInvariants(rich.state), QStringList());
+    ASSERT_EQ(turn::checkDeck(rich.deck), QStringList());
+    QFile expected(QStringLiteral(TARVELON_TEST_DATA "/rich_position.tvl"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    const QByteArray want = expected.readAll();
+
+    QFile::remove(path);
+    saved_game::Bewaar_Spel(rich, path);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), want);
+
+    // A save over an older, different game gives the same bytes.
+    saved_game::Bewaar_Spel(spel, path);
+    saved_game::Bewaar_Spel(rich, path);
+    written.close();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), want);
+
+    const std::optional<saved_game::Bewaard> read = saved_game::readSavedGame(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->spel.state, rich.state);
+    EXPECT_EQ(read->spel.deck, rich.deck);
+}
+
+// A save that cannot be written whole (here the disk takes no more than 100 bytes of a file)
+// leaves the older saved game as it was, and nothing else in the folder.
+TEST_F(SavedGame, AFailedSaveKeepsTheOlderGame)
+{
+    ASSERT_TRUE(saved_game::Bewaar_Spel(spel, path));
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    const QByteArray before = older.readAll();
+    older.close();
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{100, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = saved_game::Bewaar_Spel(richPosition(), path);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), before);
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bob.tvl")});
+}
+
 // One key of a sound saved game changed; the file is refused and stays where it is.
 struct Damage {
     const char* name;
@@ -177,6 +275,8 @@ struct Damage {
     const char* key;
     const char* value;
 };
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedSavedGame : public SavedGame, public ::testing::WithParamInterface<Damage> {};
 

@@ -137,13 +137,10 @@ TEST_F(StartUp, StoredPlayersAreLoadedAndOnlyTheirMessageFilesGo)
     SaveSetting(QStringLiteral("Folder02"), shared2.path());
     SaveSetting(QStringLiteral("Folder03"), shared2.path() + QStringLiteral("/gone"));
     SaveSetting(QStringLiteral("External_User03"), QStringLiteral("../../etc"));
-    bool queried = false;
-    window->players.queryAdapters = [&queried] { queried = true; };
 
     window->players.Init_ExternUsers();
 
     const Global& g = global();
-    EXPECT_FALSE(queried);
     EXPECT_EQ(g.LocalID, QStringLiteral("001A2B3C4D5E"));
     EXPECT_EQ(g.LocalUser, QStringLiteral("Jan"));
     EXPECT_EQ(GetSetting(QStringLiteral("LocalUser")), QStringLiteral("Jan"));

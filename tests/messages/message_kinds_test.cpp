@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,8 +47,21 @@ TEST(MessageKinds, DeletesOnlyMessageFilesInTheFolderItself)
     EXPECT_TRUE(QFile::exists(d.filePath(QStringLiteral("sub.act/inner.wrp"))));
 }
 
-TEST(MessageKinds, MissingFolderIsIgnored)
+// No folder names no folder: neither the working folder (which an empty path would be to QDir)
+// nor anything is touched, and a missing folder is not made.
+TEST(MessageKinds, AMissingOrEmptyFolderTouchesNothing)
 {
-    message_kinds::deleteMessageFiles(QStringLiteral("/nonexistent/tarvelon/folder"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    touch(d.filePath(QStringLiteral("anna.wrp")));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+
     message_kinds::deleteMessageFiles(QString());
+    message_kinds::deleteMessageFiles(d.filePath(QStringLiteral("gone")));
+
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QFile::exists(d.filePath(QStringLiteral("anna.wrp"))));
+    EXPECT_FALSE(QFileInfo::exists(d.filePath(QStringLiteral("gone"))));
 }

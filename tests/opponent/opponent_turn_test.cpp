@@ -10,6 +10,7 @@
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/fake_opponent.h"
 #include "turn/counter_questions.h"
+#include "turn/game_digest.h"
 #include "turn/move_pictures.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
@@ -137,18 +138,9 @@ private:
     }
 };
 
-// A road square next to nothing of the arranged pieces where a piece facing w has a place.
-Vak freeSquareFacingWest()
+Keys actionKeys(int dice, int veh, int act, int from, int to, const QString& tag, Richting direct = West)
 {
-    for (Vak s = 42; s <= BordVakMax; ++s)
-        if (hasPiecePlace(s, West) && s != Reserve1)
-            return s;
-    return -1;
-}
-
-Keys actionKeys(int dice, int veh, int act, int from, int to, const QString& tag)
-{
-    return {{"DIRECT", "3"}, {"DICE", QString::number(dice)}, {"VEH", QString::number(veh)},
+    return {{"DIRECT", QString::number(direct)}, {"DICE", QString::number(dice)}, {"VEH", QString::number(veh)},
             {"ACT", QString::number(act)}, {"FROM", QString::number(from)}, {"TO", QString::number(to)},
             {"VEHTAG", tag}};
 }
@@ -161,10 +153,11 @@ twips::Rect tableRect(Vak sq)
 
 } // namespace
 
-TEST_F(OpponentTurnTest, HisDiceAMoveAndAShotEndWithTheBoardHeHas)
+TEST_F(OpponentTurnTest, HisDiceAShotAndAMoveEndWithTheBoardHeHas)
 {
-    const Vak to = freeSquareFacingWest();
-    ASSERT_GT(to, 0);
+    // A shot at the kanon next to his tank with die 1, then two moves along the road with die 2.
+    const Vak to = 43;
+    const twips::Rect tank = twips::geometry(ui.Voertuig_2[0]);
     const twips::Rect kanon = twips::geometry(ui.Voertuig_1[1]);
     // What the frames showed while the actions were shown.
     QList<std::pair<twips::Rect, twips::Rect>> shown;
@@ -178,34 +171,34 @@ TEST_F(OpponentTurnTest, HisDiceAMoveAndAShotEndWithTheBoardHeHas)
     });
     sampler.start(20);
 
-    script({{Kind::WorpBestand, {{"D1", "2"}, {"D2", "3"}}},
-            {Kind::ActieBestand, actionKeys(1, 0, 1, 41, to, "tank_2_3_w")},
-            {Kind::ActieBestand, actionKeys(2, 0, 2, to, 40, "tank_2_3_w")},
+    script({{Kind::WorpBestand, {{"D1", "1"}, {"D2", "2"}}},
+            {Kind::ActieBestand, actionKeys(1, 0, 2, 41, 40, "tank_2_3_w")},
+            {Kind::ActieBestand, actionKeys(2, 0, 1, 41, to, "tank_2_3_o", Oost)},
             {Kind::EindeBeurtBestand, {{"TURN", "2"}}}});
     ASSERT_TRUE(runTurn());
 
     EXPECT_EQ(consumed, (QList<Kind>{Kind::WorpBestand, Kind::ActieBestand, Kind::ActieBestand}));
     EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
-    EXPECT_EQ(spel.beurt.ExtD1, 2);
-    EXPECT_EQ(spel.beurt.ExtD2, 3);
+    EXPECT_EQ(spel.beurt.ExtD1, 1);
+    EXPECT_EQ(spel.beurt.ExtD2, 2);
     const GameState& s = spel.state;
     EXPECT_EQ(s.VehPos(Rebellen, 0), to);
-    EXPECT_EQ(s.Tag(Rebellen, 0), "tank_2_3_w");
+    EXPECT_EQ(s.Tag(Rebellen, 0), "tank_2_3_o");
     EXPECT_EQ(s.Bezetting(to), occupantCode(Rebellen, 0));
     EXPECT_EQ(s.CmpVeh(Geregeld, 1), 1) << "the kanon lost a company to the shot";
     EXPECT_EQ(s.KompPrs(Geregeld), 1);
     EXPECT_TRUE(checkInvariants(s).isEmpty());
+    EXPECT_FALSE(log().contains(QStringLiteral("refused")));
 
-    // Red on his tank, blue on the square; then red on his tank there, blue on the kanon.
+    // Red on his tank, blue on the kanon; then red on his tank still there, blue on the square.
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].second, tableRect(to));
-    EXPECT_EQ(shown[1].first, tableRect(to));
-    EXPECT_EQ(shown[1].second, kanon);
+    EXPECT_EQ(shown[0], std::pair(tank, kanon));
+    EXPECT_EQ(shown[1], std::pair(tank, tableRect(to)));
     EXPECT_FALSE(ui.Kader->isVisibleTo(&window));
     EXPECT_FALSE(ui.Kader2->isVisibleTo(&window));
     EXPECT_FALSE(ui.DiceKader->isVisibleTo(&window));
-    EXPECT_TRUE(log().contains(QStringLiteral("result of opponent rolling dices: 2 and 3 at ")));
-    EXPECT_TRUE(log().contains(QStringLiteral("uses dice 2\r\nshoots with vehicle\r\nfrom %1\r\nto vehicle at 40\r\n").arg(to)));
+    EXPECT_TRUE(log().contains(QStringLiteral("result of opponent rolling dices: 1 and 2 at ")));
+    EXPECT_TRUE(log().contains(QStringLiteral("uses dice 1\r\nshoots with vehicle\r\nfrom 41\r\nto vehicle at 40\r\n")));
 }
 
 TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoesOn)
@@ -218,7 +211,7 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
     } cases[] = {
         {Kind::ActieBestand, actionKeys(1, 99, 1, 41, 42, "tank_2_3_w"), "refused opponent's action (VEH 99", true},
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 500, "tank_2_3_w"), "refused opponent's action (TO 500", true},
-        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 42, "../../x"), "\"tank_2_3_w\" is used", false},
+        {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 42, "../../x", Noord), "\"tank_2_3_w\" is used", false},
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, HQ2 + 10, "tank_2_3_w"), "refused opponent's action", true},
         {Kind::ActieBestand, actionKeys(1, 0, 1, 41, 40, "tank_2_3_w"), "refused opponent's action", true},
         {Kind::PersonnelTrekBestand, {{"CARD", "40"}}, "refused opponent's file bob.pna", true},
@@ -235,6 +228,10 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
     bool mirrored = false;
     opponentTurn.Spiegel_RadioYambo_Keuze = [&](qint16, qint16) { mirrored = true; };
     for (const auto& c : cases) {
+        // His dice of this turn are known: an action is judged by the rules of the game.
+        spel.beurt.beurtStart();
+        spel.beurt.ExtD1 = 1;
+        spel.beurt.ExtD2 = 2;
         const GameState before = spel.state;
         const turn::Deck deck = spel.deck;
         ASSERT_TRUE(bob.send(c.kind, c.keys));
@@ -244,9 +241,7 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
         EXPECT_TRUE(bob.consumedByLocal(c.kind)) << c.logged;
         EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand)) << c.logged;
         EXPECT_TRUE(log().contains(QString::fromUtf8(c.logged))) << c.logged;
-        if (c.boardKept) {
-            EXPECT_EQ(spel.state, before) << c.logged;
-        }
+        EXPECT_EQ(spel.state == before, c.boardKept) << c.logged;
         EXPECT_EQ(spel.deck, deck) << c.logged;
         EXPECT_TRUE(checkInvariants(spel.state).isEmpty()) << c.logged;
         spel.state = before;
@@ -278,6 +273,36 @@ TEST_F(OpponentTurnTest, ACardWithAChoiceIsShownAndMirroredWithItsChoiceFile)
     EXPECT_EQ(spel.deck.StackPoint, 32);
     EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboKeuzeBestand));
     EXPECT_TRUE(log().contains(QStringLiteral("executing specific radio yambo procedure31\r\nexecuting radio yambo mirror procedure31")));
+}
+
+// His end of turn carries the digest of his game. This side compares it with its own: a
+// difference is logged each turn and told once while the games stay apart; a file without a
+// digest (an older copy) is compared with nothing.
+TEST_F(OpponentTurnTest, TheEndOfHisTurnComparesTheTwoGames)
+{
+    const QString same = turn::gameDigest(spel);
+    turn::Spel moved = spel;
+    moved.state.VehPos(Rebellen, 0) = 42;
+    const QString apart = turn::gameDigest(moved);
+    const struct {
+        QString state;
+        int boxes;      // the boxes shown so far
+        int differs;    // the log lines so far
+    } turns[] = {{apart, 1, 1}, {apart, 1, 2}, {QString(), 1, 2}, {same, 1, 2}, {apart, 2, 3}};
+    for (const auto& t : turns) {
+        Keys keys;
+        if (!t.state.isEmpty())
+            keys.push_back({"STATE", t.state});
+        keys.push_back({"TURN", "2"});
+        ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, keys));
+        guards.SpelActief = true;
+        ASSERT_TRUE(runTurn());
+        EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
+        EXPECT_EQ(boxes.count(QStringLiteral("Tarvelon!")), t.boxes);
+        EXPECT_EQ(log().count(QStringLiteral("game state differs from the opponent's at ")), t.differs);
+    }
+    EXPECT_TRUE(log().contains(QStringLiteral("differing parts: vehicles\r\n")));
+    EXPECT_TRUE(log().contains(QStringLiteral("opponent's digest: ") + apart));
 }
 
 TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,11 +32,31 @@ protected:
     // A tool that prints `output` and ends with `exitCode`.
     void fakeTool(const char* name, const char* output, int exitCode)
     {
+        scriptTool(name, QByteArray("printf '") + output + "'\nexit " + QByteArray::number(exitCode));
+    }
+    void scriptTool(const char* name, const QByteArray& body)
+    {
         QFile f(QDir(tools.path()).filePath(QLatin1String(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("#!/bin/sh\nprintf '") + output + "'\nexit " + QByteArray::number(exitCode) + "\n");
+        f.write("#!/bin/sh\n" + body + "\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+
+    // The search's answer, with the events processed until it comes (at most 20 s).
+    std::optional<bool> search()
+    {
+        std::optional<bool> answer;
+        QEventLoop loop;
+        platform::findBrowser(nullptr, [&](bool found) {
+            answer = found;
+            loop.quit();
+        });
+        if (!answer) {
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return answer;
     }
 
     QTemporaryDir tools;
@@ -46,7 +69,7 @@ protected:
 
 TEST_F(DesktopBrowserSearch, NoToolsAndNoBrowserVariableFindNothing)
 {
-    EXPECT_FALSE(platform::browserFound());
+    EXPECT_EQ(search(), false);
 }
 
 TEST_F(DesktopBrowserSearch, AnswersOfTheDesktopTools)
@@ -62,12 +85,24 @@ TEST_F(DesktopBrowserSearch, AnswersOfTheDesktopTools)
     for (const Case& c : cases) {
         fakeTool("xdg-settings", c.settingsOut, c.settingsExit);
         fakeTool("xdg-mime", c.mimeOut, c.mimeExit);
-        EXPECT_EQ(platform::browserFound(), c.found) << c.settingsOut << " / " << c.mimeOut;
+        EXPECT_EQ(search(), c.found) << c.settingsOut << " / " << c.mimeOut;
     }
 }
 
 TEST_F(DesktopBrowserSearch, BrowserVariableNamesABrowser)
 {
     qputenv("BROWSER", "lynx");
-    EXPECT_TRUE(platform::browserFound());
+    EXPECT_EQ(search(), true);
+}
+
+// The window's events go on while the desktop thinks: this tool answers only once a timer of
+// the window's thread has fired, which a search that blocked the thread would never let happen
+// (its tool would run into the time-out and count as no answer).
+TEST_F(DesktopBrowserSearch, TheWindowGoesOnWhileTheDesktopIsAsked)
+{
+    const QString go = QDir(tools.path()).filePath(QStringLiteral("go"));
+    scriptTool("xdg-settings", "while [ ! -e '" + QFile::encodeName(go) + "' ]; do sleep 0.05; done\necho firefox.desktop");
+    fakeTool("xdg-mime", "", 1);
+    QTimer::singleShot(200, [&go] { QFile(go).open(QIODevice::WriteOnly); });
+    EXPECT_EQ(search(), true);
 }

@@ -244,23 +244,37 @@ TEST_F(TurnWindow, AThirdPersonnelCardIsExchangedThroughTheCardPanel)
 
 // Playing a hand card before the roll: it lies under the deck before the card is played, the
 // turn then waits for the roll with the other thumbnail out of reach. A counter card cannot be
-// played.
+// played, and the message board says so instead of asking to press "Gebruik".
 TEST_F(TurnWindow, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
 {
     dealDeck({29, 22});
     Controls& ui = window->ui;
     KompasKaart bottomWhenPlayed = 0;
     window->localTurn.Gebruik_Personnel_Kaart = [&] { bottomWhenPlayed = window->spel.deck.Stack(1); };
+    // The board scrolls: any turn of the formatted text will do.
+    const auto boardSays = [](const char* text) {
+        const QString expected = Format_Board_Message(QString::fromUtf8(text));
+        const QString shown = global().BoardMessage;
+        return shown.size() == expected.size() && (shown + shown).contains(expected);
+    };
     ScriptedPlayer player(beurt(), {
         {BeurtStart, [&] { QTest::mouseClick(ui.KK1, Qt::LeftButton, {}, QPoint(5, 5)); }},
         {KaartBekijken, [&] {
              EXPECT_EQ(ui.cmdKompasGebruik->text(), QStringLiteral("Gebruik"));
+             EXPECT_FALSE(ui.cmdKompasGebruik->isEnabled());
+             EXPECT_TRUE(boardSays("deze kaart kan nu niet gebruikt worden"))
+                 << global().BoardMessage.toStdString();
              window->cardPanel.cmdKompasGebruik_Click();  // card 29: refused
              EXPECT_EQ(beurt().BeurtStatus, KaartBekijken);
              ui.cmdKompasSluit->click();
          }},
         {BeurtStart, [&] { QTest::mouseClick(ui.KK2, Qt::LeftButton, {}, QPoint(5, 5)); }},
-        {KaartBekijken, [&] { ui.cmdKompasGebruik->click(); }},
+        {KaartBekijken, [&] {
+             EXPECT_TRUE(boardSays("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders "
+                                   "op de knop 'sluiten'."))
+                 << global().BoardMessage.toStdString();
+             ui.cmdKompasGebruik->click();
+         }},
         {NaKaart, [&] {
              EXPECT_FALSE(ui.cmdStop->isEnabled());
              EXPECT_TRUE(ui.KK1->isVisible());

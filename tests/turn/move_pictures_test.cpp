@@ -8,6 +8,7 @@
 #include "board/mirror.h"
 #include "turn/move.h"
 #include "turn/shot.h"
+#include "tests/support/test_names.h"
 
 #include <QGroupBox>
 
@@ -131,7 +132,6 @@ TEST_P(MovePicturesTest, AVehicleBroughtBackFromTheStockStandsInItsCamp)
     EXPECT_EQ(rect(back), shown(campPlace(lok, 3), HorizontalPiece));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothViews, MovePicturesTest, ::testing::Values(G, R),
-                         [](const auto& info) { return info.param == G ? "green" : "brown"; });
+INSTANTIATE_TEST_SUITE_P(BothViews, MovePicturesTest, ::testing::Values(G, R), test_names::ByArmy());
 
 } // namespace

@@ -14,6 +14,7 @@ TEST(TurnFields, TurnStartClearsTheSlotsDiceAndCardsEarned)
     t.D1 = 6, t.D2 = 2, t.ExtD1 = 1, t.ExtD2 = 5;
     t.KaartenTeTrekken = 2;
     t.Card = 24;
+    t.ExtStatus = KompasTrekken1, t.ExtVeh1 = 2, t.ExtAct1 = Schieten, t.ExtVrijgeleide = VrijgeleideAanvaard;
     t.beurtStart();
     EXPECT_EQ(t.BeurtStatus, BeurtStart);
     for (qint16 slot : {t.Veh1, t.Veh2, t.Act1, t.Act2, t.From1, t.From2, t.To1, t.To2})
@@ -21,6 +22,10 @@ TEST(TurnFields, TurnStartClearsTheSlotsDiceAndCardsEarned)
     for (qint16 die : {t.D1, t.D2, t.ExtD1, t.ExtD2})
         EXPECT_EQ(die, 0);
     EXPECT_EQ(t.KaartenTeTrekken, 0);
+    EXPECT_EQ(t.ExtStatus, DobbelsteenKiezen) << "the opponent's turn is followed afresh";
+    EXPECT_EQ(t.ExtVeh1, -1);
+    EXPECT_EQ(t.ExtAct1, GeenActie);
+    EXPECT_EQ(t.ExtVrijgeleide, GeenVrijgeleide);
     EXPECT_EQ(t.Beurt, 7);  // the turn loop counts the turns itself
     EXPECT_EQ(t.armyToMove(), board::Geregeld);
     t.Beurt = 8;

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "turn/move_pictures.h"
 #include "turn/path_validation.h"
+#include "tests/support/test_names.h"
 
 #include <QTest>
 #include <QTimer>
@@ -26,14 +27,16 @@ constexpr int ClickInterval = 100;  // VehDblClickTimer in these tests, ms
 
 // The main window's pieces in the view of the local army, played with a real mouse: clicks and
 // double-clicks go through the window system onto the pictures where they stand.
-class TurnMouseTest : public BoardWindow, public ::testing::WithParamInterface<Leger> {
+class TurnMouseWindow : public BoardWindow {
 protected:
+    explicit TurnMouseWindow(Leger local) : local_(local) {}
+
     void SetUp() override
     {
         BoardWindow::SetUp();
         mouse.connectControls(ui);
         guards.SpeelveldBezig = false;
-        spel.Lok = GetParam();
+        spel.Lok = local_;
         spel.Ext = otherArmy(spel.Lok);
         spel.beurt.Beurt = spel.Lok == G ? 1 : 2;
         spel.state = state;
@@ -104,6 +107,15 @@ protected:
     TurnMouse mouse{spel, guards, ui, pictures};
     QStringList asked;
     platform::MsgResult answer = platform::MsgResult::Yes;
+
+private:
+    Leger local_;
+};
+
+// The same in either army's view.
+class TurnMouseTest : public TurnMouseWindow, public ::testing::WithParamInterface<Leger> {
+protected:
+    TurnMouseTest() : TurnMouseWindow(GetParam()) {}
 };
 
 // The companies of the local army's camp become n; the rest wait in the reserve.
@@ -227,13 +239,15 @@ TEST_P(TurnMouseTest, AnEnemyVehicleDoubleClickedIsShotAtEvenWithoutFuel)
     expectSound();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothViews, TurnMouseTest, ::testing::Values(G, R),
-                         [](const auto& info) { return info.param == G ? "green" : "brown"; });
+INSTANTIATE_TEST_SUITE_P(BothViews, TurnMouseTest, ::testing::Values(G, R), test_names::ByArmy());
 
 // Army 1's own turn in the green view.
-class GreenTurnTest : public TurnMouseTest {};
+class GreenTurnTest : public TurnMouseWindow {
+protected:
+    GreenTurnTest() : TurnMouseWindow(G) {}
+};
 
-TEST_P(GreenTurnTest, BothDiceOfferTheCampForASumOfSixOrASix)
+TEST_F(GreenTurnTest, BothDiceOfferTheCampForASumOfSixOrASix)
 {
     struct DiceCase {
         qint16 d1, d2;
@@ -249,7 +263,7 @@ TEST_P(GreenTurnTest, BothDiceOfferTheCampForASumOfSixOrASix)
     }
 }
 
-TEST_P(GreenTurnTest, NoCampVehicleLeavesWithoutFuelAFullHqOrAnEmptyCamp)
+TEST_F(GreenTurnTest, NoCampVehicleLeavesWithoutFuelAFullHqOrAnEmptyCamp)
 {
     spel.beurt.D1 = 6;
     const auto refused = [this] {
@@ -266,7 +280,7 @@ TEST_P(GreenTurnTest, NoCampVehicleLeavesWithoutFuelAFullHqOrAnEmptyCamp)
     EXPECT_FALSE(refused());
 }
 
-TEST_P(GreenTurnTest, OnlyAPlainFirstMoveBarsItsVehicleFromTheSecondAction)
+TEST_F(GreenTurnTest, OnlyAPlainFirstMoveBarsItsVehicleFromTheSecondAction)
 {
     rules_test::Board b;
     b.put(G, 3, 40, Oost, 1);
@@ -282,7 +296,7 @@ TEST_P(GreenTurnTest, OnlyAPlainFirstMoveBarsItsVehicleFromTheSecondAction)
     }
 }
 
-TEST_P(GreenTurnTest, WithoutFuelAMoveGoesBackToTheChoiceAndClearsTheCheck)
+TEST_F(GreenTurnTest, WithoutFuelAMoveGoesBackToTheChoiceAndClearsTheCheck)
 {
     rules_test::Board b;
     b.put(G, 0, 4, Oost, 1);
@@ -303,7 +317,7 @@ TEST_P(GreenTurnTest, WithoutFuelAMoveGoesBackToTheChoiceAndClearsTheCheck)
     }
 }
 
-TEST_P(GreenTurnTest, AnInfanterieAskedForAFlagLoadsItOnYes)
+TEST_F(GreenTurnTest, AnInfanterieAskedForAFlagLoadsItOnYes)
 {
     for (auto [reply, act, flags] : {std::tuple{platform::MsgResult::Yes, VlagOpladen, 1},
                                      {platform::MsgResult::No, Verplaatsen, 0}}) {
@@ -324,7 +338,7 @@ TEST_P(GreenTurnTest, AnInfanterieAskedForAFlagLoadsItOnYes)
     }
 }
 
-TEST_P(GreenTurnTest, AGenieDoubleClickedOntoAMinePicksItUp)
+TEST_F(GreenTurnTest, AGenieDoubleClickedOntoAMinePicksItUp)
 {
     rules_test::Board b;
     b.put(G, 8, 4, West, 1);
@@ -341,7 +355,7 @@ TEST_P(GreenTurnTest, AGenieDoubleClickedOntoAMinePicksItUp)
     expectSound();
 }
 
-TEST_P(GreenTurnTest, ACommandoLeavingAMineSquareIsAskedToDropItsMine)
+TEST_F(GreenTurnTest, ACommandoLeavingAMineSquareIsAskedToDropItsMine)
 {
     rules_test::Board b;
     b.put(G, 6, 4, Oost, 1);
@@ -359,7 +373,7 @@ TEST_P(GreenTurnTest, ACommandoLeavingAMineSquareIsAskedToDropItsMine)
 }
 
 // The clicks: which procedure each gesture reaches.
-TEST_P(GreenTurnTest, ADoubleClickChoosesAndASingleClickLoadsOnceEach)
+TEST_F(GreenTurnTest, ADoubleClickChoosesAndASingleClickLoadsOnceEach)
 {
     QStringList calls;
     mouse.vehicleClicks.enkelKlik = [&](Leger a, qint16 v) { calls << QStringLiteral("enkel %1 %2").arg(armyNumber(a)).arg(v); };
@@ -388,6 +402,5 @@ TEST_P(GreenTurnTest, ADoubleClickChoosesAndASingleClickLoadsOnceEach)
     EXPECT_TRUE(calls.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Green, GreenTurnTest, ::testing::Values(G));
 
 } // namespace
