@@ -107,7 +107,7 @@ void GameStop::saveAndStop()
     awaitTaken(guards_.PendingFile, deadline);
     if (guards_.SpelActief && &sequence_.positionToSave() != saved)
         saved_game::Bewaar_Spel(sequence_.positionToSave(), saved_game::BewaardSpel());
-    tellOpponent("SAVE", deadline);
+    tellOpponent(Save, deadline);
     endOfStop();
 }
 
@@ -115,21 +115,21 @@ void GameStop::concede()
 {
     const Raised running(stopping_);
     ui_.cmdStop->setEnabled(false);
-    tellOpponent("LOSE", platform::monotonicNs() + gameNs(StopWaitMs));
+    tellOpponent(Lose, platform::monotonicNs() + gameNs(StopWaitMs));
     spel_.Verloren = true;
     endOfStop();
 }
 
 // Writes this side's stop file and gives him until the deadline to take it. Nothing when his
 // own stop was read meanwhile (the game is over already).
-void GameStop::tellOpponent(const char* status, qint64 deadlineNs)
+void GameStop::tellOpponent(const QString& status, qint64 deadlineNs)
 {
     ownStopTaken_ = false;
     ownStop_.clear();
     if (!guards_.SpelActief)
         return;
     MessageWriter stop(Kind::StopBestand);
-    stop.write("STATUS", QString::fromLatin1(status));
+    stop.write("STATUS", status);
     if (!stop.finish(guards_, [deadlineNs] { return platform::monotonicNs() < deadlineNs; }))
         return;
     ownStop_ = stop.path();

@@ -45,7 +45,7 @@ private:
     void tellAbsence(bool waiting);
     bool present() const;
     bool awaitTaken(const QString& path, qint64 deadlineNs);
-    void tellOpponent(const char* status, qint64 deadlineNs);
+    void tellOpponent(const QString& status, qint64 deadlineNs);
     void endOfStop();
 
     Controls& ui_;
