@@ -6,7 +6,6 @@
 #include "cards/personnel_play.h"
 #include "cards/radio_yambo_mirror.h"
 #include "cards/stock_return.h"
-#include "link/saved_game.h"
 #include "opponent/question_answers.h"
 #include "turn/safe_conduct.h"
 #include "widgets/picture.h"
@@ -34,7 +33,9 @@ void Hoofdvenster::wireGame()
     // The opponent's Personnel cards mirrored, and the ambush questions about the jeep.
     opponentTurn.Spiegel_Personnel_Kaart = [this] { cards::Spiegel_Personnel_Kaart(ui, spel, guards, piecePictures); };
 
-    opponentTurn.Bewaar_Spel = [this] { saved_game::Bewaar_Spel(spel, saved_game::BewaardSpel()); };
+    // Every wait for the other copy offers the stop and looks for his stop file.
+    guards.opponentWait.offerStop = [this](bool usable) { return gameButtons.stop.offerStop(usable); };
+    guards.opponentWait.watch = [this](bool waiting) { gameButtons.stop.watch(waiting); };
 
     connectTurn();
 

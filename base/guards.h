@@ -1,6 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+// What every wait for the other copy does besides testing its own condition (docs/waits.md).
+// The main window sets both; without them (a test of a lower layer) such a wait only tests its
+// condition and SpelActief.
+struct OpponentWaitHooks {
+    // Makes the stop button usable (true) or gives it back a state the caller kept (false or
+    // true); returns whether it was usable before.
+    std::function<bool(bool usable)> offerStop;
+    // Looks at what the other copy may have left in the folder: his stop file or his cancel of
+    // the start (acted on, which lowers SpelActief), files of his that belong to a finished
+    // turn (deleted). `waiting` says that this copy waits for him: it then also tells once that
+    // he is no longer present.
+    std::function<void(bool waiting)> watch;
+};
 
 // The flags that keep one handler out of another. The game runs on one thread, but every wait
 // processes window events, so a click or a timer tick can start a handler while another one is
@@ -31,6 +46,9 @@ struct Guards {
     // A Personnel card is being played: the vehicle, mine and board double-clicks only name
     // the card's target.
     bool PersBezig = false;
+
+    // The waits for the other copy reach the stop button and the watch for his stop file here.
+    OpponentWaitHooks opponentWait;
 };
 
 // The guards' flags a hold can raise.

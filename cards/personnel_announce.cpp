@@ -47,14 +47,15 @@ TegenKaart askOpponent(turn::Spel& spel, Guards& guards, const std::function<voi
 // Question 3 or 5, which get no answer: the opponent's deletion of the file is the signal.
 bool tellOpponent(Guards& guards, Vraag v)
 {
-    return turn::awaitQuestionRead(guards, turn::Stel_Vraag(v));
+    return turn::awaitQuestionRead(guards, turn::Stel_Vraag(guards, v));
 }
 
 } // namespace
 
 TegenKaart Meld_Personnel_Kaart(turn::Spel& spel, Guards& guards, qint16 CardCode)
 {
-    message_file::Wacht_Op_Tegenspeler(guards);
+    if (!message_file::Wacht_Op_Tegenspeler(guards))
+        return TegenKaart::SpelGestopt;
     return askOpponent(
         spel, guards,
         [&] {
@@ -64,6 +65,7 @@ TegenKaart Meld_Personnel_Kaart(turn::Spel& spel, Guards& guards, qint16 CardCod
             pnu.write("V1", spel.PersVeh);
             pnu.write("V2", spel.PersVak);
             pnu.write("V3", 100);
+            pnu.finish(guards);
         },
         ContraSpionageTitel,
         QStringLiteral("Uw tegenstander wordt op de hoogte gesteld dat u een Pesonnel kaart gebruikt. Deze kan over "
@@ -73,9 +75,10 @@ TegenKaart Meld_Personnel_Kaart(turn::Spel& spel, Guards& guards, qint16 CardCod
 
 TegenKaart Vraag_Vrijgeleide(turn::Spel& spel, Guards& guards)
 {
-    message_file::Wacht_Op_Tegenspeler(guards);
+    if (!message_file::Wacht_Op_Tegenspeler(guards))
+        return TegenKaart::SpelGestopt;
     return askOpponent(
-        spel, guards, [] { turn::Stel_Vraag(Vraag::HinderlaagVrijgeleide); },
+        spel, guards, [&] { turn::Stel_Vraag(guards, Vraag::HinderlaagVrijgeleide); },
         QStringLiteral("Jeep kan over een vrijgeleide beschikken"),
         QStringLiteral("Uw tegenstander wordt op de hoogte gesteld dat u zijn jeep belaagt met een hinderlaag. "
                        "Mogelijks beschikt de jeep over een vrijgeleide..."),
@@ -86,7 +89,7 @@ TegenKaart Vraag_Contra_Spionage(turn::Spel& spel, Guards& guards)
 {
     // Asked right after question 4's answer: nothing of this side is pending.
     return askOpponent(
-        spel, guards, [] { turn::Stel_Vraag(Vraag::HinderlaagContraSpionage); }, ContraSpionageTitel,
+        spel, guards, [&] { turn::Stel_Vraag(guards, Vraag::HinderlaagContraSpionage); }, ContraSpionageTitel,
         QStringLiteral("Er wordt geinformeerd of uw tegenstander beschikt over Contra Spionage om uw Hinderlaag "
                        "kaart te ontkrachten..."),
         turn::ContraSpionage);

@@ -98,7 +98,8 @@ bool RadioYamboChoice::awaitPicks()
 void RadioYamboChoice::sendChoice(qint16 card, qint16 v1, qint16 v2)
 {
     // The card's ".ryc" goes first: written over an unread one, a later draw would be lost.
-    message_file::Wacht_Op_Tegenspeler(guards_);
+    if (!message_file::Wacht_Op_Tegenspeler(guards_))
+        return;
     MessageWriter ray(Kind::RadioYamboKeuzeBestand);
     ray.write("CARD", card);
     ray.write("V1", v1);

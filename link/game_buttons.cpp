@@ -6,7 +6,6 @@
 #include "link/game_sequence.h"
 #include "link/new_game.h"
 #include "link/saved_game.h"
-#include "messages/message_file.h"
 #include "platform/dialogs.h"
 #include "turn/spel.h"
 #include "widgets/controls.h"
@@ -24,7 +23,8 @@ using platform::MsgIcon;
 using platform::MsgResult;
 
 GameButtons::GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, Sound& sound, GameSequence& sequence)
-    : ui_(ui)
+    : stop(ui, spel, guards, sequence)
+    , ui_(ui)
     , spel_(spel)
     , guards_(guards)
     , sound_(sound)
@@ -102,6 +102,9 @@ void GameButtons::cmdStart_Click()
 
 void GameButtons::stopGame()
 {
+    // A stop already running (its waits keep the window alive) is not started twice.
+    if (stop.stopping())
+        return;
     sound_.Speel(2);
     if (MsgBox(QStringLiteral("Bent u zeker dat u het huidig spel wilt stoppen?"), MsgButtons::YesNo, MsgIcon::Question,
                QStringLiteral("Spel stoppen?")) != MsgResult::Yes)
@@ -111,25 +114,16 @@ void GameButtons::stopGame()
 
     // Before the first turn nothing is on the board yet: the start is called off.
     if (sequence_.beforeFirstTurn()) {
-        sequence_.cancelStart();
+        stop.cancel();
         return;
     }
 
     if (MsgBox(QStringLiteral("Wilt u het spel bewaren om op een andere keer verder te spelen?"), MsgButtons::YesNo,
                MsgIcon::Question, QStringLiteral("Spel Bewaren?")) == MsgResult::Yes) {
-        saved_game::Bewaar_Spel(spel_, saved_game::BewaardSpel());
-        message_file::Wacht_Op_Tegenspeler(guards_);
-        message_file::MessageWriter stop(message_file::Kind::StopBestand);
-        stop.write("STATUS", QStringLiteral("SAVE"));
-        stop.finish(guards_);
+        stop.saveAndStop();
     } else {
         MsgBox(QStringLiteral("U heeft het spel beëindigd zonder te bewaren, hiermee gaf je je nederlaag toe."), MsgButtons::Ok,
                MsgIcon::None, QStringLiteral("U heeft verloren!"));
-        message_file::MessageWriter stop(message_file::Kind::StopBestand);
-        stop.write("STATUS", QStringLiteral("LOSE"));
-        stop.finish(guards_);
-        spel_.Verloren = true;
+        stop.concede();
     }
-    global().BoardMessage.clear();
-    guards_.SpelActief = false;
 }

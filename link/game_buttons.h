@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/game_stop.h"
+
 struct Controls;
 struct Guards;
 class GameSequence;
@@ -18,6 +20,10 @@ public:
     // The stop button while a game runs. Before the first turn it cancels the start; during
     // the game it saves or concedes and writes the stop file.
     void stopGame();
+
+    // The stop of the game as both copies see it; the waits for the other copy reach it
+    // through the guards' hooks.
+    GameStop stop;
 
 private:
     Controls& ui_;

@@ -10,6 +10,9 @@
 #include "link/new_game.h"
 #include "link/player_names.h"
 #include "messages/message_file.h"
+#include "messages/opponent_wait.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/wait.h"
@@ -31,9 +34,8 @@ using player_names::twoDigitSuffix;
 using message_file::Kind;
 using message_file::MessageReader;
 using message_file::MessageWriter;
-using platform::Wait;
-using platform::pollUntil;
-using platform::waitUntil;
+using message_file::waitForOpponent;
+using message_file::Writer;
 
 namespace {
 
@@ -140,16 +142,32 @@ void GameSequence::cancelStart()
     if (!beforeFirstTurn())
         return;
     Logboek(QStringLiteral("start of the game cancelled at "));
-    QFile::remove(message_file::ownFile(Kind::StartBestand));
-    if (!ownTossFile_.isEmpty())
-        QFile::remove(ownTossFile_);
+    // This side's start, toss and deck files; a stop file that tells the other copy stays.
+    message_file::deleteGameFiles(Writer::Own, {Kind::StopBestand});
     global().BoardMessage.clear();
     guards_.SpelActief = false;
+}
+
+const turn::Spel& GameSequence::positionToSave() const
+{
+    const QString einde = message_file::ownFile(Kind::EindeBeurtBestand);
+    if (previousTurnStart_ && !einde.isEmpty() && guards_.PendingFile == einde && platform::File_Exists(einde))
+        return *previousTurnStart_;
+    return turnStart_ ? *turnStart_ : spel_;
+}
+
+bool GameSequence::pause(double ms)
+{
+    const qint64 end = platform::monotonicNs() + static_cast<qint64>(ms * platform::timeScale() * 1e6);
+    return message_file::waitForOpponent(guards_, [end] { return platform::monotonicNs() >= end; });
 }
 
 void GameSequence::Start_Spel()
 {
     ownTossFile_.clear();
+    resumed_ = false;
+    turnStart_.reset();
+    previousTurnStart_.reset();
     bool started = handshake();
     if (started) {
         if (VorigSpel && vorig) {
@@ -170,6 +188,11 @@ bool GameSequence::handshake()
     phase_ = Phase::Handshake;
     new_game::Init_Interface(ui_, spel_);
     deleteTossFiles(currentFolder());
+    // What an earlier game left behind (a stop file nobody took, a turn's file a sync engine
+    // brought back) is no part of this one; only the opponent's start file may already be his
+    // start of this game.
+    message_file::deleteGameFiles(Writer::Own);
+    message_file::deleteGameFiles(Writer::Opponent, {Kind::StartBestand});
 
     // This side's start file, saying whether it continues the saved game.
     const bool resumes = VorigSpel && vorig.has_value();
@@ -179,15 +202,16 @@ bool GameSequence::handshake()
     if (resumes)
         start.write(StateKey, savedState);
     start.write("SPEL", QStringLiteral("Start"));
+    if (!start.finish(guards_))
+        return false;
 
     // The opponent's start file.
     show(QStringLiteral("even wachten tot beide spelers het spel gestart hebben..."));
     Logboek(resumes ? QStringLiteral("waiting for handshake to proceed previous game at ")
                     : QStringLiteral("waiting for handshake to proceed with toss at "));
-    Wait(1000);
     const MessageReader theirs(Kind::StartBestand);
-    pollUntil([&] { return !guards_.SpelActief || (theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start")); });
-    if (!guards_.SpelActief)
+    if (!pause(1000)
+        || !waitForOpponent(guards_, [&] { return theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start"); }))
         return false;
     global().BoardMessage.clear();
     const bool theyResume = theirs.number(ResumeKey, 0) == 1;
@@ -221,6 +245,7 @@ void GameSequence::resume()
 {
     Logboek(QStringLiteral("loading previous saved game at "));
     saved_game::Laad_Spel(spel_, *vorig, saved_game::BewaardSpel());
+    resumed_ = true;
 
     // The loaded position in the view of the own army; drawing rebuilds the occupancy and the
     // HQ slots from the positions.
@@ -235,7 +260,6 @@ void GameSequence::resume()
         Init_Gooien();
     ui_.frDices->setEnabled(true);
     ui_.frDices->show();
-    phase_ = Phase::Turns;
 }
 
 bool GameSequence::toss()
@@ -256,54 +280,47 @@ bool GameSequence::toss()
             Logboek(QStringLiteral("no roll of the dice prepared at "));
         ++attempt;
         const QString nn = twoDigitSuffix(attempt);
-        waitUntil([&] { return !guards_.SpelActief || (b.D1 > 0 && b.D2 > 0); });
-        if (!guards_.SpelActief)
+        if (!waitForOpponent(guards_, [&] { return b.D1 > 0 && b.D2 > 0; }))
             return false;
         const qint16 own = qint16(b.D1 + b.D2);
         Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(g.LocalUser).arg(own));
         MessageWriter mine(Kind::OpgooiBestand, message_file::ownFile(Kind::OpgooiBestand, nn));
         ownTossFile_ = mine.path();
         mine.write("GOOI", own);
+        if (!mine.finish(guards_))
+            return false;
         global().BoardMessage.clear();
 
         // The opponent's roll of the same attempt, once its sum is written.
         const MessageReader theirs(Kind::OpgooiBestand, message_file::opponentFile(Kind::OpgooiBestand, nn));
         std::optional<qint16> other;
-        pollUntil([&] { return !guards_.SpelActief || (other = tossSum(theirs.path())).has_value(); });
-        if (!guards_.SpelActief)
+        if (!waitForOpponent(guards_, [&] { return (other = tossSum(theirs.path())).has_value(); }))
             return false;
         Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(opponentName()).arg(*other));
         theirs.remove();
 
         if (own != *other) {
             phase_ = Phase::Deck;
-            if (own > *other)
-                shuffleAndSend();
-            else if (!receiveDeck())
+            if (!(own > *other ? shuffleAndSend() : receiveDeck()))
                 return false;
             break;
         }
         Logboek(QStringLiteral("same result from both players, must toss again at "));
         show(QStringLiteral("er is gelijk gegooid! gooi opnieuw aub..."));
     }
-    if (!guards_.SpelActief)
-        return false;
-
     spel_.Lok = spel_.state.ZichtLeger;
     spel_.Ext = board::otherArmy(spel_.Lok);
     LogboekSeparator(62);
     Logboek(QStringLiteral("starting game sequence at "));
-    phase_ = Phase::Turns;
     return true;
 }
 
-void GameSequence::shuffleAndSend()
+bool GameSequence::shuffleAndSend()
 {
     Logboek(global().LocalUser + QStringLiteral(" plays with the green army at "));
     show(QStringLiteral("uw tegenstander gooide lager, u speelt met het geregeld leger. even geduld aub..."));
-    Wait(9000);
-    if (!guards_.SpelActief)
-        return;
+    if (!pause(9000))
+        return false;
     Logboek(QStringLiteral("shuffling cards at "));
     turn::Deck& deck = spel_.deck;
     for (int i = 1; i <= turn::KaartenTotaal; ++i)
@@ -318,14 +335,14 @@ void GameSequence::shuffleAndSend()
     for (int i = 1; i <= turn::KaartenTotaal; ++i)
         kaarten.write(qPrintable(QStringLiteral("Kaart") + twoDigitSuffix(i)), deck.Stack(i));
     deck.StackPoint = turn::KaartenTotaal;
+    return kaarten.finish(guards_);
 }
 
 bool GameSequence::receiveDeck()
 {
     Logboek(global().LocalUser + QStringLiteral(" plays with the brown army at "));
     show(QStringLiteral("uw tegenstander gooide hoger, u speelt met het rebellen leger. het speelveld wordt voor u gedraaid. even geduld aub..."));
-    Wait(12000);
-    if (!guards_.SpelActief)
+    if (!pause(12000))
         return false;
     board_view::Draai_Speelveld(ui_, spel_.state);
 
@@ -334,11 +351,10 @@ bool GameSequence::receiveDeck()
     const MessageReader kaarten(Kind::KaartenBestand);
     DeckRead read = DeckRead::Missing;
     for (;;) {
-        pollUntil([&] {
-            read = guards_.SpelActief ? readDeck(kaarten.path(), spel_.deck) : DeckRead::Missing;
-            return !guards_.SpelActief || read == DeckRead::Complete || read == DeckRead::Damaged;
-        });
-        if (!guards_.SpelActief)
+        if (!waitForOpponent(guards_, [&] {
+                read = readDeck(kaarten.path(), spel_.deck);
+                return read == DeckRead::Complete || read == DeckRead::Damaged;
+            }))
             return false;
         if (read == DeckRead::Complete)
             break;
@@ -363,6 +379,8 @@ void GameSequence::turnLoop()
             ++b.Beurt;
         b.beurtStart();
         global().BoardMessage.clear();
+        previousTurnStart_ = std::move(turnStart_);
+        turnStart_ = spel_;
 
         if (b.armyToMove() == spel_.Lok)
             ownTurn();
@@ -376,6 +394,7 @@ void GameSequence::turnLoop()
 
 void GameSequence::ownTurn()
 {
+    phase_ = Phase::OwnTurn;
     show(QStringLiteral("u bent aan de beurt."));
     setBackColor(ui_.frDices, QColor(96, 160, 192));
     ui_.frDices->setEnabled(true);
@@ -385,13 +404,12 @@ void GameSequence::ownTurn()
         Logboek(QStringLiteral("no own turn to play, game ended at "));
         guards_.SpelActief = false;
     }
-    // A stop once the own turn is over would leave the opponent on a half-replayed position;
-    // the next own turn offers it again.
+    // The turn is over: the stop is usable again only while this side waits for the other.
     ui_.cmdStop->setEnabled(false);
 
-    message_file::Wacht_Op_Tegenspeler(guards_);
+    const bool read = message_file::Wacht_Op_Tegenspeler(guards_);
     showCounters();
-    if (guards_.SpelActief) {
+    if (read) {
         // The digest of the game goes before TURN, which completes the file.
         MessageWriter einde(Kind::EindeBeurtBestand);
         einde.write(StateKey, turn::gameDigest(spel_));
@@ -404,8 +422,11 @@ void GameSequence::ownTurn()
 
 void GameSequence::opponentTurn()
 {
+    phase_ = Phase::OpponentTurn;
     {
         const GuardHold wachten(guards_, &Guards::Wachten, GuardHold::LowerOnExit);
+        // His whole turn is a wait for him: the stop is usable throughout.
+        const message_file::StopOffer stop(guards_);
         show(QStringLiteral("het is nu de beurt aan de externe speler. indien er interactie van u nodig is, zal u daarvan melding krijgen"));
         setBackColor(ui_.frDices, QColor(128, 128, 128));
         // The dice are the mover's: a resume or a toss may have left them ready on this side.
@@ -433,6 +454,8 @@ void GameSequence::showCounters()
 void GameSequence::endOfGame()
 {
     phase_ = Phase::None;
+    turnStart_.reset();
+    previousTurnStart_.reset();
     guards_.SpelActief = false;
     if (idleReset)
         idleReset();

@@ -33,17 +33,30 @@ public:
 
     // True from the handshake until both decks are dealt: a stop then cancels the start.
     bool beforeFirstTurn() const { return phase_ == Phase::Handshake || phase_ == Phase::Toss || phase_ == Phase::Deck; }
-    // The stop before the first turn: this side's start or toss file goes, the game ends and
-    // the waits of the start give up.
+    // True while this side plays its own turn, up to its end-of-turn file.
+    bool inOwnTurn() const { return phase_ == Phase::OwnTurn; }
+    // True once the turns have begun and until the game ends.
+    bool inTurns() const { return phase_ == Phase::OwnTurn || phase_ == Phase::OpponentTurn; }
+    // This game continues a saved game (its file was deleted when it was loaded).
+    bool resumed() const { return resumed_; }
+    // The start called off before the first turn, by either side: this side's start and toss
+    // files go, the game ends and the waits of the start give up.
     void cancelStart();
 
+    // What a stop saves: the game as it stood at the start of the turn both copies are in. A
+    // stop may come in the middle of a turn, while the other copy has not yet followed all of
+    // it; both copies save the start of that turn, so that their saved games mirror each
+    // other and the turn is played again from its start. While this side's end of turn still
+    // lies unread in the folder, the other copy is still in that turn: its start is saved.
+    const turn::Spel& positionToSave() const;
+
 private:
-    enum class Phase { None, Handshake, Toss, Deck, Turns };
+    enum class Phase { None, Handshake, Toss, Deck, OwnTurn, OpponentTurn };
 
     bool handshake();
     void resume();
     bool toss();
-    void shuffleAndSend();
+    bool shuffleAndSend();
     bool receiveDeck();
     void turnLoop();
     void ownTurn();
@@ -54,8 +67,15 @@ private:
     Controls& ui_;
     turn::Spel& spel_;
     Guards& guards_;
+    // Waits for the other copy for `ms` game milliseconds (or until the game stops).
+    bool pause(double ms);
+
     Phase phase_ = Phase::None;
     QString ownTossFile_;
+    bool resumed_ = false;
+    // The game at the start of the current turn and of the turn before it.
+    std::optional<turn::Spel> turnStart_;
+    std::optional<turn::Spel> previousTurnStart_;
 };
 
 // The toss files ".d" + exactly two digits (any case) in `folder`: regular files only, errors

@@ -2,14 +2,17 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
-#include "platform/ini_file.h"
+#include "messages/opponent_wait.h"
 #include "platform/clock.h"
+#include "platform/ini_file.h"
 #include "platform/folders.h"
 #include "platform/wait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 
 namespace message_file {
 namespace {
@@ -67,10 +70,36 @@ QString opponentFile(Kind kind, const QString& suffix)
     return messagePath(currentFolder(), currentOpponent(), extension(kind, suffix));
 }
 
-void Wacht_Op_Tegenspeler(Guards& guards)
+void deleteGameFiles(Writer writer, std::initializer_list<Kind> keep)
+{
+    const QString name = writer == Writer::Own ? global().LocalUser : currentOpponent();
+    const QString folder = currentFolder();
+    for (const message_kinds::KindInfo& kind : message_kinds::kinds()) {
+        if (!message_kinds::belongsToGame(kind.kind) || kind.kind == Kind::OpgooiBestand
+            || std::find(keep.begin(), keep.end(), kind.kind) != keep.end())
+            continue;
+        const QString path = messagePath(folder, name, QString::fromLatin1(kind.extension));
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+    // The toss files: the name, ".d" and two digits.
+    if (messagePath(folder, name, QStringLiteral(".d")).isEmpty()
+        || std::find(keep.begin(), keep.end(), Kind::OpgooiBestand) != keep.end())
+        return;
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString fileName = file.fileName();
+        if (!file.isSymLink() && fileName.size() == name.size() + 4 && fileName.startsWith(name)
+            && fileName.at(name.size()) == QLatin1Char('.') && fileName.at(name.size() + 1).toLower() == QLatin1Char('d')
+            && message_kinds::isMessageFile(fileName))
+            QFile::remove(file.filePath());
+    }
+}
+
+bool Wacht_Op_Tegenspeler(Guards& guards)
 {
     const GuardHold waiting(guards, &Guards::Wachten, GuardHold::LowerOnExit);
-    pollFolder([&guards] { return !platform::File_Exists(guards.PendingFile); });
+    return waitForOpponent(guards, [&] { return !platform::File_Exists(guards.PendingFile); });
 }
 
 MessageWriter::MessageWriter(Kind kind)
@@ -84,21 +113,56 @@ MessageWriter::MessageWriter(Kind kind, QString path)
 {
 }
 
-bool MessageWriter::write(const char* key, const QString& value)
+void MessageWriter::write(const char* key, const QString& value)
 {
-    return platform::writeProfileString(QString::fromLatin1(kind_.section), QString::fromLatin1(key),
-                                        value, path_);
+    keys_.append({QString::fromLatin1(key), value});
 }
 
-bool MessageWriter::write(const char* key, int value)
+void MessageWriter::write(const char* key, int value)
 {
-    return write(key, QString::number(value));
+    write(key, QString::number(value));
 }
 
-void MessageWriter::finish(Guards& guards) const
+bool MessageWriter::writeKeys() const
 {
+    for (const auto& [key, value] : keys_) {
+        if (!platform::writeProfileString(QString::fromLatin1(kind_.section), key, value, path_))
+            return false;
+    }
+    return platform::File_Exists(path_);
+}
+
+bool MessageWriter::finish(Guards& guards, const std::function<bool()>& stillWanted) const
+{
+    const auto wanted = [&] { return stillWanted ? stillWanted() : guards.SpelActief; };
+    if (!stillWanted && !guards.SpelActief)
+        return false;
+    if (path_.isEmpty()) {
+        Logboek(QStringLiteral("no file to write a message of kind %1 in at ").arg(QString::fromLatin1(kind_.name)));
+        return false;
+    }
+    if (!writeKeys()) {
+        Logboek(QStringLiteral("could not write ") + path_ + QStringLiteral(" at "));
+        // The clicks on the board wait with the turn until the file is in the folder. The
+        // message is written again once a poll, not at every event of the window.
+        const GuardHold waiting(guards, &Guards::Wachten);
+        const qint64 pollNs = static_cast<qint64>(PollMs * platform::timeScale() * 1e6);
+        qint64 nextTry = platform::monotonicNs() + pollNs;
+        bool written = false;
+        waitForOpponent(guards, [&] {
+            if (!wanted())
+                return true;
+            if (platform::monotonicNs() < nextTry)
+                return false;
+            nextTry = platform::monotonicNs() + pollNs;
+            return written = writeKeys();
+        });
+        if (!written)
+            return false;
+    }
     if (kind_.pending)
         guards.PendingFile = path_;
+    return true;
 }
 
 MessageReader::MessageReader(Kind kind)

@@ -3,14 +3,19 @@
 #include "base/guards.h"
 #include "messages/message_kinds.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // The convention every exchange with the opponent follows. The writer writes its message
 // key by key into the shared folder, the completion key last; the reader finds the file, polls
 // the completion key until it has been written, reads the other keys and deletes the file.
 // A writer that must not run ahead of the opponent first waits until the opponent has deleted
-// its previous file (Wacht_Op_Tegenspeler).
+// its previous file (Wacht_Op_Tegenspeler). A message that cannot be written (a read-only,
+// missing or full folder) is logged and written again at every poll until it is in the folder
+// or the game stops: the game goes on only once the other copy can read it.
 //
 // Each exchange keeps its own path in its own MessageWriter or MessageReader, and every value
 // read comes back as its own string, so a handler that starts an exchange while another one
@@ -18,11 +23,12 @@
 // Only PendingFile is one field for the whole program: it lives in the main window's Guards.
 //
 // A writer:
-//     Wacht_Op_Tegenspeler(guards);
+//     if (!Wacht_Op_Tegenspeler(guards))
+//         return;                          // the game stopped meanwhile
 //     MessageWriter worp(Kind::WorpBestand);
 //     worp.write("D1", D1);
 //     worp.write("D2", D2);
-//     worp.finish(guards);                 // guards.PendingFile = the .wrp file
+//     worp.finish(guards);                 // in the folder; guards.PendingFile = the .wrp file
 // A reader:
 //     MessageReader worp(Kind::WorpBestand);
 //     if (worp.exists()) {
@@ -48,15 +54,25 @@ QString ownFile(Kind kind, const QString& suffix = {});
 // Folder(CurExtUser). Empty while no opponent is selected.
 QString opponentFile(Kind kind, const QString& suffix = {});
 
-// Waits until the opponent has deleted `guards.PendingFile`. `guards.Wachten`, which holds the
-// clicks on vehicles, mines and the board back, is True while waiting and always False
-// afterwards, whatever it was before. Window events are processed meanwhile, without burning
-// the processor; there is no time-out. Returns at once when PendingFile is empty or gone.
-void Wacht_Op_Tegenspeler(Guards& guards);
+// Whose message files.
+enum class Writer { Own, Opponent };
 
-// Writes one message, one profile write per key in the order of the calls: the caller writes
-// the kind's completion key last. Make it after Wacht_Op_Tegenspeler, so that the path is
-// that of the opponent selected when the message is written.
+// One side's files of a game in the current shared folder: start, toss, deck and every turn
+// message, except the kinds in `keep`. The presence and invitation files stay, and so does
+// every other file (a sync engine's conflict copy among them). Errors are ignored.
+void deleteGameFiles(Writer writer, std::initializer_list<Kind> keep = {});
+
+// Waits until the opponent has deleted `guards.PendingFile`, as every wait for the other copy
+// does (waitForOpponent: the stop usable, his stop file watched). `guards.Wachten`, which holds
+// the clicks on vehicles, mines and the board back, is True while waiting and always False
+// afterwards, whatever it was before. Window events are processed meanwhile, without burning
+// the processor. Returns true at once when PendingFile is empty or gone; false when the game
+// stopped (then the caller writes nothing more).
+bool Wacht_Op_Tegenspeler(Guards& guards);
+
+// One message: its keys in the order of the calls, the kind's completion key last; finish puts
+// them into the folder, one profile write per key. Make it after Wacht_Op_Tegenspeler, so that
+// the path is that of the opponent selected when the message is written.
 class MessageWriter {
 public:
     // This side's file of `kind` for the current opponent (ownFile).
@@ -65,16 +81,24 @@ public:
 
     const QString& path() const { return path_; }
 
-    // The result is false when the key could not be written; the game goes on regardless.
-    bool write(const char* key, const QString& value);
-    bool write(const char* key, int value);
+    // Adds one key to the message.
+    void write(const char* key, const QString& value);
+    void write(const char* key, int value);
 
-    // For the kinds the writer awaits, `guards.PendingFile` becomes this file.
-    void finish(Guards& guards) const;
+    // Writes the message into the folder while the game runs; a writer that gives `stillWanted`
+    // (the stop file of a game that is ending) writes it in any case. A write that fails is
+    // logged ("could not write <path> at ") and tried again, every key from the first, at every
+    // poll of a wait for the other copy until it succeeds, the game stops or `stillWanted`
+    // gives up. For the kinds the writer awaits, a file that is in the folder becomes
+    // `guards.PendingFile`. True when the file is in the folder.
+    bool finish(Guards& guards, const std::function<bool()>& stillWanted = {}) const;
 
 private:
+    bool writeKeys() const;
+
     const message_kinds::KindInfo& kind_;
     QString path_;
+    QList<std::pair<QString, QString>> keys_;
 };
 
 // Reads one message of the opponent.

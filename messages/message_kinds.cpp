@@ -65,6 +65,28 @@ const KindInfo& info(Kind kind)
     return Kinds[static_cast<std::size_t>(kind)];
 }
 
+bool belongsToGame(Kind kind)
+{
+    return kind != Kind::IdBestand && kind != Kind::UitnodigingBestand && kind != Kind::AanvaardingBestand;
+}
+
+bool writtenInOwnTurn(Kind kind)
+{
+    switch (kind) {
+    case Kind::EindeBeurtBestand:
+    case Kind::WorpBestand:
+    case Kind::ActieBestand:
+    case Kind::RadioYamboBestand:
+    case Kind::PersonnelTrekBestand:
+    case Kind::PersonnelRuilBestand:
+    case Kind::RadioYamboKeuzeBestand:
+    case Kind::PersonnelGebruikBestand:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const QStringList& extensions()
 {
     static const QStringList list = [] {

@@ -63,6 +63,14 @@ struct KindInfo {
 std::span<const KindInfo> kinds();
 const KindInfo& info(Kind kind);
 
+// The kinds of a game's exchange, from the start file to the stop file; the presence and
+// invitation files are the player link's and no part of a game.
+bool belongsToGame(Kind kind);
+
+// The kinds only the side whose turn it is writes (his end of turn, dice, actions and cards):
+// one of them found during the reader's own turn belongs to a turn already finished.
+bool writtenInOwnTurn(Kind kind);
+
 // Every extension of a message kind, with its dot; the toss files ".d" + two digits come on top.
 const QStringList& extensions();
 

@@ -7,6 +7,7 @@
 #include "cards/personnel_mirror.h"
 #include "cards/stock_return.h"
 #include "messages/message_file.h"
+#include "messages/opponent_wait.h"
 #include "opponent/card_draws.h"
 #include "platform/dialogs.h"
 #include "platform/wait.h"
@@ -58,12 +59,12 @@ void OpponentTurn::Beurt_Tegenspeler()
         paths_[static_cast<qsizetype>(info.kind)] = message_file::opponentFile(info.kind);
 
     do {
-        // Wait until the opponent has consumed this side's last file.
-        message_file::Wacht_Op_Tegenspeler(guards_);
+        // Wait until the opponent has consumed this side's last file. The wait looks for his
+        // stop file first, as every wait for him does: a stop ends the turn here.
+        if (!message_file::Wacht_Op_Tegenspeler(guards_))
+            return;
 
         // His files, always in this order.
-        if (stopFile())
-            return;
         questionFile();
         if (endOfTurnFile())
             return;
@@ -91,6 +92,8 @@ MessageReader OpponentTurn::reader(Kind kind) const
 
 bool OpponentTurn::stillWanted(const MessageReader& file) const
 {
+    // A poll for one of his files is a wait for him: his stop is looked for at every poll.
+    message_file::watchOpponent(guards_, true);
     return guards_.SpelActief && file.exists();
 }
 
@@ -117,32 +120,6 @@ bool OpponentTurn::otherFilesWaiting() const
         if (reader(kind).exists())
             return true;
     return false;
-}
-
-bool OpponentTurn::stopFile()
-{
-    const MessageReader stop = reader(Kind::StopBestand);
-    if (!stop.exists())
-        return false;
-    // The stop ends the game even when it comes during a wait that lowered SpelActief.
-    const QString failed = QStringLiteral("FAIL");
-    platform::pollUntil([&] { return !stop.exists() || stop.text("STATUS", failed) != failed; });
-    const QString status = stop.text("STATUS", failed);
-    if (status == QStringLiteral("SAVE")) {
-        if (Bewaar_Spel)
-            Bewaar_Spel();
-        else
-            Logboek(QStringLiteral("no saved game is kept on this side at "));
-        MsgBox(QStringLiteral("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."),
-               MsgButtons::Ok, MsgIcon::None, QStringLiteral("Spel wordt later verder gespeeld!"));
-    } else if (status == QStringLiteral("LOSE")) {
-        MsgBox(QStringLiteral("Je tegenstander heeft het spel gestopt en verklaart zichzelf als verliezer en jou als winnaar."),
-               MsgButtons::Ok, MsgIcon::None, QStringLiteral("U heeft gewonnen!!!"));
-        spel_.Gewonnen = true;
-    }
-    stop.remove();
-    guards_.SpelActief = false;
-    return true;
 }
 
 void OpponentTurn::questionFile()
@@ -173,7 +150,14 @@ bool OpponentTurn::endOfTurnFile()
         refuseFile(einde, QStringLiteral("TURN is no number"));
         return false;
     }
-    // Another turn's file stays; so does this one while a file of his turn is still there
+    // The end of a turn already over (a sync engine brought it back after this side had
+    // deleted it) goes, so that its writer's wait for its deletion ends.
+    if (turn < spel_.beurt.Beurt) {
+        Logboek(QStringLiteral("deleted opponent's file %1 of a finished turn at ").arg(QFileInfo(einde.path()).fileName()));
+        einde.remove();
+        return false;
+    }
+    // A later turn's file stays; so does this one while a file of his turn is still there
     // (one that arrived late would otherwise be lost and the decks would drift).
     if (turn != spel_.beurt.Beurt || otherFilesWaiting())
         return false;

@@ -24,16 +24,15 @@ public:
     {
     }
 
-    // Runs the opponent's turn. Returns after his end-of-turn file for this turn (Beurt), after
-    // his stop file (SpelActief is then False), or after a pass in which SpelActief fell.
+    // Runs the opponent's turn. Returns after his end-of-turn file for this turn (Beurt), or
+    // once SpelActief has fallen: a stop on this side, or his stop file, which the waits for
+    // him look for (Guards::opponentWait) before his other files.
     void Beurt_Tegenspeler();
 
     // What the loop hands on to the other parts of the game; each is called when set, and a
     // file whose part is not there yet is logged and deleted.
     // The opponent's question (.ask), already deleted: its QUESTION code.
     std::function<void(qint16 vraag)> Beantwoord_Vraag;
-    // The opponent stopped to play on later: this side saves the game too.
-    std::function<void()> Bewaar_Spel;
     // An automatic Radio Yambo card the opponent drew; its number is in spel.beurt.Card.
     std::function<void()> Spiegel_RadioYambo;
     // A Radio Yambo card with the drawer's choice (spel.beurt.Card) and the vehicles he chose.
@@ -55,7 +54,6 @@ private:
     void refuseFile(const message_file::MessageReader& file, const QString& reason) const;
     bool otherFilesWaiting() const;
 
-    bool stopFile();
     void questionFile();
     bool endOfTurnFile();
     void diceFile();

@@ -99,7 +99,8 @@ void CardDraws::kompasTrekken(BeurtFase s)
 // A Radio Yambo card goes under the deck, is announced and is carried out at once.
 void CardDraws::radioYambo(BeurtFase s)
 {
-    Wacht_Op_Tegenspeler(guards_);
+    if (!Wacht_Op_Tegenspeler(guards_))
+        return;
     Deck& deck = spel_.deck;
     spel_.beurt.Card = deck.topCard();
     Logboek(QStringLiteral("taking compas card number %1 at ").arg(spel_.beurt.Card));
@@ -128,7 +129,8 @@ void CardDraws::personnel(BeurtFase s)
     const KompasKaart card = deck.topCard();
     deck.takeTopCard(lok);
     Logboek(QStringLiteral("taking compas card number %1 at ").arg(card));
-    Wacht_Op_Tegenspeler(guards_);
+    if (!Wacht_Op_Tegenspeler(guards_))
+        return;
     writePersonnelTrekBestand(guards_, card);
     logNextCard();
     platform::MsgBox(QStringLiteral("U hebt een Personnel kaart getrokken. U kan die bekijken vanaf het begin van uw "
@@ -167,7 +169,8 @@ void CardDraws::verwerpen(BeurtFase s)
     ui_.cmdKompasSluit->hide();
     ui_.cmdKompasGebruik->hide();
 
-    Wacht_Op_Tegenspeler(guards_);
+    if (!Wacht_Op_Tegenspeler(guards_))
+        return;
     Deck& deck = spel_.deck;
     const Leger lok = spel_.Lok;
     const KompasKaart drawn = spel_.beurt.Card;

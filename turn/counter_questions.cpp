@@ -1,8 +1,8 @@
 #include "turn/counter_questions.h"
 
 #include "messages/message_file.h"
+#include "messages/opponent_wait.h"
 #include "platform/folders.h"
-#include "platform/wait.h"
 
 namespace turn {
 
@@ -22,18 +22,18 @@ bool expectsAnswer(Vraag v)
     return v == Vraag::JeepBeschoten || v == Vraag::HinderlaagVrijgeleide || v == Vraag::HinderlaagContraSpionage;
 }
 
-QString Stel_Vraag(Vraag v)
+QString Stel_Vraag(Guards& guards, Vraag v)
 {
     MessageWriter vraag(Kind::VraagBestand);
     vraag.write("QUESTION", static_cast<int>(v));
+    vraag.finish(guards);
     return vraag.path();
 }
 
 bool awaitQuestionRead(Guards& guards, const QString& path)
 {
     const GuardHold waiting(guards, &Guards::Wachten);
-    platform::pollUntil([&] { return !platform::File_Exists(path) || !guards.SpelActief; });
-    return guards.SpelActief;
+    return message_file::waitForOpponent(guards, [&] { return !platform::File_Exists(path); });
 }
 
 std::optional<Antwoord> Wacht_Op_Antwoord(Guards& guards)
@@ -41,16 +41,17 @@ std::optional<Antwoord> Wacht_Op_Antwoord(Guards& guards)
     const MessageReader antwoord(Kind::AntwoordBestand);
     {
         const GuardHold waiting(guards, &Guards::Wachten);
-        platform::pollUntil([&] { return antwoord.exists() || !guards.SpelActief; });
+        if (!message_file::waitForOpponent(guards, [&] { return antwoord.exists(); }))
+            return std::nullopt;
     }
 
     // Only 1 and 2 are answers; anything else is taken for a file still being written.
     std::optional<Antwoord> answer;
-    platform::pollUntil([&] {
+    message_file::waitForOpponent(guards, [&] {
         const qint16 value = antwoord.number("ANSWER");
         if (value == static_cast<qint16>(Antwoord::NietGebruikt) || value == static_cast<qint16>(Antwoord::Gebruikt))
             answer = static_cast<Antwoord>(value);
-        return answer || !guards.SpelActief;
+        return answer.has_value();
     });
     if (answer)
         antwoord.remove();

@@ -41,15 +41,17 @@ inline constexpr qint16 Vrijgeleide = 29;
 
 // Writes this side's question file with QUESTION = the code, in one write, and returns its
 // path. No pending file is set: the asker waits for the answer or for the file's deletion.
-QString Stel_Vraag(Vraag v);
+// While the game runs; a stopped game writes no question.
+QString Stel_Vraag(Guards& guards, Vraag v);
 
 // Waits, with Wachten held, until the opponent has deleted the question file `path`. False when
-// the game stopped first.
+// the game stopped first. A wait for the other copy: the stop is usable meanwhile.
 bool awaitQuestionRead(Guards& guards, const QString& path);
 
 // Waits for the opponent's answer file (Wachten held while it is absent), polls ANSWER every
 // 50 ms until it reads 1 or 2 (anything else counts as not written yet) and deletes the file,
-// errors ignored. Nothing when the game stopped first; the file is then left alone.
+// errors ignored. Nothing when the game stopped first; the file is then left alone. A wait for
+// the other copy: the stop is usable meanwhile.
 std::optional<Antwoord> Wacht_Op_Antwoord(Guards& guards);
 
 // Writes this side's answer file with ANSWER = the answer and makes it the pending file, so

@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
+#include "messages/opponent_wait.h"
 #include "platform/wait.h"
 #include "turn/action_rules.h"
 #include "turn/card_box.h"
@@ -79,7 +80,12 @@ void LocalTurn::hint(const QString& text)
 
 void LocalTurn::waitForNewState(BeurtFase s)
 {
-    platform::waitUntil([this, s] { return spel_.beurt.BeurtStatus != s || !guards_.SpelActief; });
+    // While the player ponders, the other copy's stop file is looked for too: a stop he made
+    // during this turn ends it here, not only at this copy's next wait for him.
+    platform::waitUntil([this, s] {
+        message_file::watchOpponent(guards_, false);
+        return spel_.beurt.BeurtStatus != s || !guards_.SpelActief;
+    });
 }
 
 void LocalTurn::Eigen_Beurt()

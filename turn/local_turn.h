@@ -40,7 +40,8 @@ private:
     void eenSteenOver(turn::BeurtFase s);
     void beurtEinde();
 
-    // Waits until the state differs from `s` or the game has stopped.
+    // Waits until the state differs from `s` or the game has stopped; meanwhile the other
+    // copy's stop file is watched.
     void waitForNewState(turn::BeurtFase s);
     void reportRoll();
     void hint(const QString& text);

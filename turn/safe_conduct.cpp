@@ -63,7 +63,7 @@ bool Vraag_Vrijgeleide_Schot(Spel& spel, Guards& guards, PiecePictures& pictures
         return true;
 
     // Ask whether the jeep has a safe-conduct.
-    Stel_Vraag(Vraag::JeepBeschoten);
+    Stel_Vraag(guards, Vraag::JeepBeschoten);
     MsgBox(QStringLiteral("Er wordt geinformeerd of uw tegenstander beschikt over een vrijgeleide omdat zijn jeep "
                           "wordt aangevallen..."),
            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Jeep kan over een vrijgeleide beschikken"));
@@ -83,7 +83,7 @@ bool Vraag_Vrijgeleide_Schot(Spel& spel, Guards& guards, PiecePictures& pictures
 
     // The shooter voids the safe-conduct with his card 24: the shot goes ahead.
     if (counterWithContraSpionage(spel)) {
-        const QString vraag = Stel_Vraag(Vraag::VrijgeleideVerijdeld);
+        const QString vraag = Stel_Vraag(guards, Vraag::VrijgeleideVerijdeld);
         spel.deck.handCardUnderDeck(spel.Lok, ContraSpionage);
         return awaitQuestionRead(guards, vraag);
     }
@@ -91,7 +91,7 @@ bool Vraag_Vrijgeleide_Schot(Spel& spel, Guards& guards, PiecePictures& pictures
     // The safe-conduct stands: no shot, the jeep goes home.
     MsgBox(QStringLiteral("Uw tegenstander heeft een vrijgeleide voor zijn jeep gebruikt."), MsgButtons::Ok,
            MsgIcon::Exclamation, VrijgeleideTitel);
-    if (!awaitQuestionRead(guards, Stel_Vraag(Vraag::VrijgeleideAanvaard)))
+    if (!awaitQuestionRead(guards, Stel_Vraag(guards, Vraag::VrijgeleideAanvaard)))
         return false;
     Jeep_Naar_Eiland(spel.state, pictures, spel.Ext);
     annulAction(spel.beurt);

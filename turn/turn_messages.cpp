@@ -107,7 +107,8 @@ void Log_Actie(const TurnFields& beurt, qint16 Dice, bool FromCamp, qint16 Slot)
 
 void reportWorp(Guards& guards, qint16 D1, qint16 D2)
 {
-    message_file::Wacht_Op_Tegenspeler(guards);
+    if (!message_file::Wacht_Op_Tegenspeler(guards))
+        return;
     Logboek(QStringLiteral("result of me rolling dices: %1 and %2 at ").arg(D1).arg(D2));
     writeWorpBestand(guards, D1, D2);
 }
@@ -122,7 +123,8 @@ void writeWorpBestand(Guards& guards, qint16 D1, qint16 D2)
 
 void reportActie(Guards& guards, const Spel& spel, const ActionReport& report)
 {
-    message_file::Wacht_Op_Tegenspeler(guards);
+    if (!message_file::Wacht_Op_Tegenspeler(guards))
+        return;
     Log_Actie(spel.beurt, report.dice, report.fromCamp, report.slot);
 
     const ActionSlot s = actionSlot(spel.beurt, report.slot);

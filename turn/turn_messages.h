@@ -43,11 +43,12 @@ void Log_Actie(const TurnFields& beurt, qint16 Dice, bool FromCamp, qint16 Slot)
 // The dice: D1 then D2.
 void writeWorpBestand(Guards& guards, qint16 D1, qint16 D2);
 
-// The roll: waits, logs the dice and writes the dice file.
+// The roll: waits, logs the dice and writes the dice file; nothing once the game has stopped.
 void reportWorp(Guards& guards, qint16 D1, qint16 D2);
 
 // One completed action: waits, logs it with Log_Actie and writes the action file from its slot,
-// VEHTAG (the acting vehicle's picture name after the action) last.
+// VEHTAG (the acting vehicle's picture name after the action) last; nothing once the game has
+// stopped.
 void reportActie(Guards& guards, const Spel& spel, const ActionReport& report);
 
 // A Radio Yambo card drawn (CARD 1..20) and a Personnel card taken into the hand (CARD 21..32).

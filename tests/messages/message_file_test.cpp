@@ -58,13 +58,14 @@ TEST_F(MessageFileTest, PathsStayInsideTheSharedFolder)
     }
 }
 
-TEST_F(MessageFileTest, WriterWritesKeyByKeyAndAwaitedKindsBecomePending)
+TEST_F(MessageFileTest, TheMessageGoesIntoTheFolderWholeAndAwaitedKindsBecomePending)
 {
+    guards.SpelActief = true;
     MessageWriter worp(Kind::WorpBestand);
-    EXPECT_TRUE(worp.write("D1", 3));
-    EXPECT_TRUE(worp.write("D2", 5));
-    EXPECT_EQ(guards.PendingFile, QString()); // only once the message is whole
-    worp.finish(guards);
+    worp.write("D1", 3);
+    worp.write("D2", 5);
+    EXPECT_FALSE(QFile::exists(file("anna.wrp"))) << "only finish puts the message into the folder";
+    EXPECT_TRUE(worp.finish(guards));
     EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=3\r\nD2=5\r\n"));
     EXPECT_EQ(guards.PendingFile, file("anna.wrp"));
 
@@ -72,40 +73,98 @@ TEST_F(MessageFileTest, WriterWritesKeyByKeyAndAwaitedKindsBecomePending)
     MessageWriter again(Kind::WorpBestand);
     again.write("D1", 6);
     again.write("D2", 1);
+    again.finish(guards);
     EXPECT_EQ(bytes("anna.wrp"), QByteArray("[GENERAL]\r\nD1=6\r\nD2=1\r\n"));
 
     MessageWriter stop(Kind::StopBestand);
     stop.write("STATUS", QStringLiteral("SAVE"));
+    stop.finish(guards);
     EXPECT_EQ(bytes("anna.stp"), QByteArray("[GAME]\r\nSTATUS=SAVE\r\n"));
+
+    // A game that has stopped writes nothing more, unless the writer says it still wants to
+    // (the stop file of a game that is ending).
+    guards.SpelActief = false;
+    MessageWriter late(Kind::ActieBestand);
+    late.write("VEHTAG", QStringLiteral("tank_1_0_o"));
+    EXPECT_FALSE(late.finish(guards));
+    EXPECT_FALSE(QFile::exists(file("anna.act")));
+    EXPECT_EQ(guards.PendingFile, file("anna.stp"));
+    EXPECT_TRUE(late.finish(guards, [] { return true; }));
+    EXPECT_TRUE(QFile::exists(file("anna.act")));
 }
 
 TEST_F(MessageFileTest, OnlyTheAwaitedKindsBecomeThePendingFile)
 {
+    guards.SpelActief = true;
     const QList<Kind> awaited = {Kind::EindeBeurtBestand, Kind::StopBestand, Kind::WorpBestand,
                                  Kind::ActieBestand, Kind::RadioYamboBestand, Kind::PersonnelTrekBestand,
                                  Kind::PersonnelRuilBestand, Kind::RadioYamboKeuzeBestand,
                                  Kind::AntwoordBestand};
     for (const message_kinds::KindInfo& kind : message_kinds::kinds()) {
         guards.PendingFile = QStringLiteral("before");
-        MessageWriter(kind.kind).finish(guards);
+        MessageWriter writer(kind.kind);
+        writer.write("KEY", 1);
+        writer.finish(guards);
         const bool pending = guards.PendingFile != QStringLiteral("before");
         EXPECT_EQ(pending, awaited.contains(kind.kind)) << kind.name;
     }
 }
 
-TEST_F(MessageFileTest, AWriteThatFailsGoesUnnoticedAndIsNotAwaited)
+// A message the folder refuses (the folder missing, or the file's name taken by a folder) is
+// logged once and written again, every key in order, until it is in the folder: only then does
+// the game go on, with the file as the pending one. The board's clicks wait meanwhile and the
+// stop is usable; a game that stops ends the retries without a file.
+TEST_F(MessageFileTest, AMessageTheFolderRefusesIsWrittenAgainUntilItIsIn)
 {
-    global().Folder[1] = file("unplugged");
-    MessageWriter worp(Kind::WorpBestand);
-    EXPECT_FALSE(worp.write("D1", 3));
-    worp.finish(guards);
-
-    guards.Wachten = true;
-    EXPECT_LT(timedWait(guards), 40);
-    EXPECT_FALSE(guards.Wachten);
-
-    global().LocalUser = QStringLiteral("a/b"); // not a file name: every write fails
-    EXPECT_FALSE(MessageWriter(Kind::WorpBestand).write("D1", 3));
+    QTemporaryDir logFolder;
+    ASSERT_TRUE(logboek::open(QDir(logFolder.path()).filePath("tarvelon.log")));
+    guards.opponentWait.offerStop = [](bool) { return false; };
+    struct Case {
+        const char* name;
+        std::function<void()> refuse;
+        std::function<void()> allow;
+        bool gameStops;
+    };
+    const QString later = file("later");
+    const Case cases[] = {
+        {"the folder missing", [&] { global().Folder[1] = later; }, [&] { QDir().mkpath(later); }, false},
+        {"the name taken by a folder", [&] { QDir().mkpath(file("anna.wrp/inside")); },
+         [&] { QDir(file("anna.wrp")).removeRecursively(); }, false},
+        {"the game stops", [&] { QDir().mkpath(file("anna.wrp/inside")); }, [&] { guards.SpelActief = false; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        global().Folder[1] = shared.path();
+        guards.SpelActief = true;
+        guards.PendingFile.clear();
+        c.refuse();
+        MessageWriter worp(Kind::WorpBestand);
+        worp.write("D1", 3);
+        worp.write("D2", 5);
+        bool wachten = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(300, Qt::PreciseTimer, [&] {
+            wachten = guards.Wachten;
+            c.allow();
+        });
+        EXPECT_EQ(worp.finish(guards), !c.gameStops);
+        EXPECT_GE(clock.elapsed(), 300);
+        EXPECT_TRUE(wachten);
+        EXPECT_FALSE(guards.Wachten);
+        EXPECT_EQ(guards.PendingFile, c.gameStops ? QString() : worp.path());
+        QFile written(worp.path());
+        EXPECT_EQ(written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("<none>"),
+                  c.gameStops ? QByteArray("<none>") : QByteArray("[GENERAL]\r\nD1=3\r\nD2=5\r\n"));
+        QDir(file("anna.wrp")).removeRecursively();
+        QFile::remove(worp.path());
+    }
+    logboek::close();
+    QFile log(QDir(logFolder.path()).filePath("tarvelon.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count("could not write " + later + "/anna.wrp at "), 1) << text.toStdString();
+    EXPECT_EQ(text.count("could not write " + file("anna.wrp") + " at "), 2) << text.toStdString();
 }
 
 TEST_F(MessageFileTest, EachKindIsCompleteOnlyWithItsCompletionKeys)
@@ -216,6 +275,7 @@ TEST_F(MessageFileTest, WaitingForNothingReturnsAtOnce)
 
 TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurningACore)
 {
+    guards.SpelActief = true;
     MessageWriter actie(Kind::ActieBestand);
     actie.write("VEHTAG", QStringLiteral("tank_1_0_o"));
     actie.finish(guards);
@@ -231,7 +291,7 @@ TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurning
     }
     const double cpu = processCpuMs() - cpuBefore;
 
-    EXPECT_GE(elapsed, 600);
+    EXPECT_GE(elapsed, 590);  // the deletion came 600 ms after a moment just before the clock started
     EXPECT_FALSE(QFile::exists(file("anna.act")));
     EXPECT_TRUE(wachtenMeanwhile);
     EXPECT_FALSE(guards.Wachten);

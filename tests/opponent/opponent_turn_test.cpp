@@ -337,40 +337,39 @@ TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)
     EXPECT_TRUE(global().BoardMessage.contains(QStringLiteral("G E V O L G D")));
 }
 
-TEST_F(OpponentTurnTest, HisStopEndsTheGameWithItsMessage)
+// His stop file is the watch's (link/game_stop): every pass and every poll for one of his files
+// asks it first, and a watch that ends the game ends his turn before any other file is read,
+// also in the middle of a file he never finishes.
+TEST_F(OpponentTurnTest, TheWatchForHisStopComesFirstInEveryPassAndEveryPoll)
 {
-    const struct {
-        const char* status;
-        const char* title;  // none for another status
-        bool won;
-        bool saved;
-    } cases[] = {
-        {"LOSE", "U heeft gewonnen!!!", true, false},
-        {"SAVE", "Spel wordt later verder gespeeld!", false, true},
-        {"QUIT", nullptr, false, false},
+    int looks = 0;
+    guards.opponentWait.watch = [&](bool waiting) {
+        EXPECT_TRUE(waiting);
+        ++looks;
+        if (QFile::exists(bob.ownFile(Kind::StopBestand)))
+            guards.SpelActief = false;
     };
-    for (const auto& c : cases) {
-        bool saved = false;
-        opponentTurn.Bewaar_Spel = [&] { saved = true; };
-        spel.Gewonnen = false;
-        boxes.clear();
-        guards.SpelActief = true;
-        ASSERT_TRUE(bob.send(Kind::StopBestand, {{"STATUS", c.status}}));
-        ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
-        ASSERT_TRUE(runTurn());
-        EXPECT_FALSE(guards.SpelActief) << c.status;
-        EXPECT_EQ(spel.Gewonnen, c.won) << c.status;
-        EXPECT_EQ(saved, c.saved) << c.status;
-        EXPECT_EQ(boxes, c.title ? QStringList{QString::fromUtf8(c.title)} : QStringList{}) << c.status;
-        EXPECT_TRUE(bob.consumedByLocal(Kind::StopBestand));
-        EXPECT_FALSE(bob.consumedByLocal(Kind::EindeBeurtBestand)) << "the end of turn is not looked at";
-        QFile::remove(bob.ownFile(Kind::EindeBeurtBestand));
-    }
+    ASSERT_TRUE(bob.send(Kind::StopBestand, {{"STATUS", "SAVE"}}));
+    ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
+    ASSERT_TRUE(runTurn());
+    EXPECT_FALSE(guards.SpelActief);
+    EXPECT_EQ(looks, 1);
+    EXPECT_FALSE(bob.consumedByLocal(Kind::EindeBeurtBestand)) << "the end of turn is not looked at";
+    QFile::remove(bob.ownFile(Kind::EindeBeurtBestand));
+    QFile::remove(bob.ownFile(Kind::StopBestand));
+
+    // His dice file stays half written (his copy died in the middle); his stop comes later.
+    guards.SpelActief = true;
+    ASSERT_TRUE(bob.send(Kind::WorpBestand, {{"D1", "4"}}));
+    QTimer::singleShot(300, [&] { bob.send(Kind::StopBestand, {{"STATUS", "SAVE"}}); });
+    ASSERT_TRUE(runTurn());
+    EXPECT_FALSE(guards.SpelActief);
+    EXPECT_GT(looks, 2);
 }
 
 TEST_F(OpponentTurnTest, HisTurnEndsOnlyAfterTheCardHeDrewBeforeIt)
 {
-    // A stale end of turn stays; the draw and the real end of turn arrive together.
+    // The draw and the end of turn arrive together.
     ASSERT_TRUE(bob.send(Kind::PersonnelTrekBestand, {{"CARD", "32"}}));
     ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
     ASSERT_TRUE(runTurn());
@@ -385,6 +384,22 @@ TEST_F(OpponentTurnTest, HisTurnEndsOnlyAfterTheCardHeDrewBeforeIt)
     ASSERT_TRUE(runTurn());
     EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboBestand)) << "a stale end of turn does not stop the later files";
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Tegenspeler trok Radio Yambo kaart")});
+}
+
+// An end of turn of a turn already over (a sync engine brought it back after this side had
+// deleted it) goes, so that his copy's wait for its deletion ends; one of a later turn stays.
+TEST_F(OpponentTurnTest, AnEndOfTurnOfAFinishedTurnIsDeletedAndALaterOneStays)
+{
+    spel.beurt.Beurt = 4;
+    for (const auto& [turn, deleted] : {std::pair{"3", true}, std::pair{"5", false}}) {
+        guards.SpelActief = true;
+        ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", turn}}));
+        QTimer::singleShot(300, [&] { guards.SpelActief = false; });
+        ASSERT_TRUE(runTurn());
+        EXPECT_EQ(bob.consumedByLocal(Kind::EindeBeurtBestand), deleted) << turn;
+        EXPECT_EQ(log().count("deleted opponent's file bob.eot of a finished turn at "), 1) << "logged once, for turn 3";
+        QFile::remove(bob.ownFile(Kind::EindeBeurtBestand));
+    }
 }
 
 // His Radio Yambo cards: card 11 is only shown with the first text; card 2 with the second text,

@@ -72,10 +72,11 @@ QString FakeOpponent::localFile(Kind kind, const QString& suffix) const
 
 bool FakeOpponent::send(Kind kind, const Keys& keys, const QString& suffix) const
 {
-    message_file::MessageWriter writer(kind, ownFile(kind, suffix));
+    const QString path = ownFile(kind, suffix);
+    const QString section = QString::fromLatin1(message_kinds::info(kind).section);
     bool written = true;
     for (const auto& [key, value] : keys)
-        written = writer.write(key.toLatin1().constData(), value) && written;
+        written = platform::writeProfileString(section, key, value, path) && written;
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/fake_opponent.h"
 
 #include "messages/message_file.h"
+#include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"
 
 #include <QDir>
@@ -15,9 +16,22 @@ using message_kinds::Kind;
 
 namespace {
 
-// Bob is the fake.
+// Bob is the fake; Anna's game runs.
 class FakeOpponentTest : public AnnaAgainstBob {
 protected:
+    void SetUp() override
+    {
+        AnnaAgainstBob::SetUp();
+        guards.SpelActief = true;
+    }
+
+    // One key of Anna's file, written on its own as her writer writes each key.
+    static void annaWrites(Kind kind, const char* key, const QString& value)
+    {
+        platform::writeProfileString(QString::fromLatin1(message_kinds::info(kind).section), QString::fromLatin1(key), value,
+                                     message_file::ownFile(kind));
+    }
+
     FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
 };
 
@@ -44,14 +58,12 @@ TEST_F(FakeOpponentTest, WritesUnderItsOwnNameWhatTheGamesReaderReads)
 TEST_F(FakeOpponentTest, ReadsTheLocalFilesByKindOnlyOnceCompleteAndInOrder)
 {
     // The dice file is half written: D2, the last completion key, is not there yet.
-    MessageWriter worp(Kind::WorpBestand);
-    worp.write("D1", 3);
+    annaWrites(Kind::WorpBestand, "D1", "3");
     EXPECT_FALSE(bob.receive(Kind::WorpBestand, 150));
-    worp.write("D2", 5);
+    annaWrites(Kind::WorpBestand, "D2", "5");
 
-    MessageWriter actie(Kind::ActieBestand);
-    actie.write("VEH", 4);
-    actie.write("VEHTAG", QStringLiteral("infanterie_1_0_0_o"));
+    annaWrites(Kind::ActieBestand, "VEH", "4");
+    annaWrites(Kind::ActieBestand, "VEHTAG", "infanterie_1_0_0_o");
 
     const auto first = bob.receive(Kind::WorpBestand);
     const auto second = bob.receive(Kind::ActieBestand);
@@ -62,7 +74,7 @@ TEST_F(FakeOpponentTest, ReadsTheLocalFilesByKindOnlyOnceCompleteAndInOrder)
     ASSERT_EQ(bob.received().size(), 2);
     EXPECT_EQ(bob.received().at(0).kind, Kind::WorpBestand);
     EXPECT_EQ(bob.received().at(1).kind, Kind::ActieBestand);
-    EXPECT_TRUE(QFile::exists(worp.path())); // receiving alone deletes nothing
+    EXPECT_TRUE(QFile::exists(message_file::ownFile(Kind::WorpBestand))); // receiving alone deletes nothing
 }
 
 TEST_F(FakeOpponentTest, ADelayedDeletionEndsTheGamesWaitForTheOpponent)
@@ -92,6 +104,7 @@ TEST_F(FakeOpponentTest, AnswersAQuestionOrOnlyDeletesIt)
     for (const Case& c : cases) {
         MessageWriter ask(Kind::VraagBestand);
         ask.write("QUESTION", c.question);
+        ask.finish(guards);
         const auto question = bob.answerQuestion(c.answer);
         ASSERT_TRUE(question) << c.question;
         EXPECT_EQ(question->value("QUESTION"), QString::number(c.question));

@@ -2,6 +2,7 @@
 #include "tests/turn/turn_window.h"
 
 #include "base/message_board.h"
+#include "tests/support/change_from_elsewhere.h"
 #include "turn/move.h"
 #include "widgets/picture.h"
 
@@ -48,6 +49,32 @@ TEST_F(TurnWindow, AStopBeforeTheRollEndsTheTurnAndLeavesTheFuelAlone)
     EXPECT_EQ(window->spel.Brandstof(Geregeld), 2);
     EXPECT_TRUE(window->ui.frDices->isEnabled());
     EXPECT_TRUE(global().BoardMessage.isEmpty());
+}
+
+// While the player ponders, the turn waits for window events only; his stop file, which comes
+// without one, is still seen: the poll timer's tick wakes the turn's wait, and its watch finds
+// the file.
+TEST_F(TurnWindow, HisStopWhileThePlayerPondersIsSeenAtThePollTimersTick)
+{
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        window->guards.SpelActief = false;
+    });
+    rescue.start(5000);
+    window->ui.Action_Timer->start();
+    {
+        const ChangeFromElsewhere bob(300, [this] {
+            writeWhole(QDir(shared.path()).filePath(QStringLiteral("bob.stp")), "[GAME]\r\nSTATUS=SAVE\r\n");
+        });
+        window->localTurn.Eigen_Beurt();
+    }
+    window->ui.Action_Timer->stop();
+    EXPECT_FALSE(rescued) << "his stop was not seen while the player pondered";
+    EXPECT_FALSE(window->guards.SpelActief);
+    EXPECT_TRUE(messageTitles.contains(QStringLiteral("Spel wordt later verder gespeeld!")));
 }
 
 // Roll, die 1, a vehicle on the board, a move: the dice file, then the action file, each only

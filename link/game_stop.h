@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct Controls;
+struct Guards;
+class GameSequence;
+namespace message_file { class MessageReader; }
+namespace turn { struct Spel; }
+
+// The end of a running game by a stop, as both copies see it. This side's stop (saved,
+// conceded, or the start called off) is written as the stop file ".stp", section GAME, key
+// STATUS: "SAVE", "LOSE", or "CANCEL" for a start called off before the first turn. The other
+// side's stop file is looked for in every wait for him (the watch, Guards::opponentWait) and
+// acted on at once, in whatever phase this copy is: before the first turn any stop calls the
+// start off; "SAVE" (and any status this copy does not know, which is logged) saves the game
+// here too; "LOSE" makes this side the winner; "CANCEL" during the turns keeps a resumed game
+// saved and drops a new one. A stop never waits for the other copy longer than a minute, and
+// only while he is present: a vanished opponent never keeps a player from the idle window.
+class GameStop {
+public:
+    GameStop(Controls& ui, turn::Spel& spel, Guards& guards, GameSequence& sequence);
+
+    // This side's stop, once the player has confirmed it. Before the first turn: the start is
+    // called off and the other copy told. During the game: the game is saved at once (the
+    // start of the turn both copies are in, GameSequence::positionToSave) or conceded, the
+    // other copy is told and given up to a minute to take the stop file while he is present,
+    // and the game ends; files of this game he will not read any more are deleted.
+    void cancel();
+    void saveAndStop();
+    void concede();
+
+    // True while this side's stop runs: the stop button stays out of reach meanwhile.
+    bool stopping() const { return stopping_; }
+
+    // The guards' hooks (Guards::opponentWait).
+    bool offerStop(bool usable);
+    void watch(bool waiting);
+
+private:
+    void opponentStopped(const message_file::MessageReader& stop, const QString& status);
+    void saveHere();
+    void deleteFinishedTurnFiles() const;
+    void tellAbsence(bool waiting);
+    bool present() const;
+    bool awaitTaken(const QString& path, qint64 deadlineNs);
+    void tellOpponent(const QString& status, qint64 deadlineNs);
+    void endOfStop();
+
+    Controls& ui_;
+    turn::Spel& spel_;
+    Guards& guards_;
+    GameSequence& sequence_;
+    bool stopping_ = false;
+    bool watching_ = false;
+    bool toldAbsent_ = false;
+    qint64 lastLookNs_ = 0;
+    QString ownStop_;
+    bool ownStopTaken_ = false;
+};

@@ -1,0 +1,41 @@
+#include "messages/opponent_wait.h"
+
+#include "platform/wait.h"
+
+
+namespace message_file {
+void watchOpponent(Guards& guards, bool waiting)
+{
+    if (guards.opponentWait.watch)
+        guards.opponentWait.watch(waiting);
+}
+
+StopOffer::StopOffer(Guards& guards)
+    : guards_(guards)
+{
+    if (guards_.opponentWait.offerStop)
+        before_ = guards_.opponentWait.offerStop(true);
+}
+
+StopOffer::~StopOffer()
+{
+    if (guards_.opponentWait.offerStop && guards_.SpelActief)
+        guards_.opponentWait.offerStop(before_);
+}
+
+bool waitForOpponent(Guards& guards, const std::function<bool()>& done)
+{
+    bool finished = false;
+    const auto over = [&] {
+        watchOpponent(guards, true);
+        return !guards.SpelActief || (finished = done());
+    };
+    // Done at once: no events processed, the stop left alone.
+    if (over())
+        return finished;
+    const StopOffer offer(guards);
+    platform::pollUntil(over);
+    return finished;
+}
+
+} // namespace message_file

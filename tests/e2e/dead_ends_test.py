@@ -1,0 +1,381 @@
+"""No dead ends: two real copies, one of them killed, stopping or cancelling at an awkward moment,
+or the shared folder refusing writes for a while, and each time the players can go on.
+
+Each case is checked by what a player can do afterwards: a usable button, the idle window, the
+two saved games mirroring each other (or both absent), no message file left in the folder, no
+file refused; and a copy stuck waiting for a vanished opponent uses under 1% of a core.
+
+    /usr/bin/python3 tests/e2e/dead_ends_test.py --tarvelon build/run/tarvelon [--only CASE]
+
+The cases:
+- killed_in_his_turn: the mover's copy is killed during his turn; the other copy is told that
+  he is gone, stops with save and is back in the idle window at once.
+- killed_in_our_turn_and_restarted: the waiting copy is killed before the mover's roll; the
+  mover's dice file stays unread, the killed copy starts again (its start-up clears the folder),
+  and the mover, waiting now for his end of turn to be read, stops with save.
+- stop_in_first_turn_and_after_resume: the toss loser stops during the winner's first turn;
+  both keep the game; both resume it, and the side not to move stops again during the first
+  turn.
+- cancel_after_toss: the toss loser calls the start off while waiting for the deck; the winner,
+  already in his first turn or about to be, goes back to the idle window too, nothing saved.
+- folder_refused_during_roll_and_end_of_turn: the shared folder refuses every write for 10 s
+  while the mover rolls, and again while he ends his turn; the game goes on in step.
+- finished_turn_file_returns: a sync engine brings back the end of turn the other copy had
+  already read; it is deleted again and the game goes on (a conflict copy beside it is left
+  alone).
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from cards_test import print_log_ends  # noqa: E402
+from game_test import Game, cpu_seconds, is_game_file, sensitive, step  # noqa: E402
+from harness import Copy, E2EFailure, check, wait_for  # noqa: E402
+from moves import log_count, showing  # noqa: E402
+
+STOP_QUESTION = "Bent u zeker dat u het huidig spel wilt stoppen?"
+SAVE_QUESTION = "Wilt u het spel bewaren om op een andere keer verder te spelen?"
+SAVED_NOTICE = "Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."
+GONE = "opponent is no longer present, the game can be stopped and saved at "
+# How long a stuck copy is measured, and the share of one core it may use meanwhile.
+STUCK_SECONDS = 10.0
+STUCK_CPU_LIMIT = 1.0
+
+
+def game_args(tarvelon, seed=3, time_scale="0.05"):
+    """What the game harness (game_test.Game) reads: one shared folder, no moves on the board."""
+    return argparse.Namespace(tarvelon=tarvelon, seed=seed, time_scale=time_scale, board_tables=None,
+                              folder_a=None, folder_b=None, sync=False, sync_delay=0.5)
+
+
+class Case:
+    """Two connected copies for one case; on a failure each copy's last log lines are printed."""
+
+    def __init__(self, tarvelon, **options):
+        self.game = Game(game_args(tarvelon, **options))
+        self.folder = self.game.folders[0]
+
+    def __enter__(self):
+        self.game.connect()
+        return self.game
+
+    def __exit__(self, kind, error, trace):
+        if isinstance(error, E2EFailure):
+            print_log_ends(self.game)
+        self.game.watch.stopping = True
+        self.game.close()
+        return False
+
+
+def idle(copy):
+    return sensitive(copy, "Spel Starten") and not sensitive(copy, "Spel Stoppen")
+
+
+def wait_idle(copy, timeout):
+    wait_for(lambda: idle(copy), timeout, "%s back in the idle window" % copy.name)
+
+
+def stop(copy, save=True):
+    """The player stops the game ("Spel Stoppen", "Ja") and keeps it or concedes."""
+    wait_for(lambda: sensitive(copy, "Spel Stoppen"), 20, "%s's Spel Stoppen usable" % copy.name)
+    copy.press("Spel Stoppen")
+    copy.find(STOP_QUESTION)
+    copy.press("Ja")
+    copy.find(SAVE_QUESTION)
+    copy.press("Ja" if save else "Nee")
+
+
+def stuck_cpu(copy, seconds=STUCK_SECONDS):
+    """The share of one core the copy uses while it waits, at the game's real speed, once its
+    player has clicked the message board away (the scrolling board's own cost is no part of
+    the wait), in percent; held to the limit."""
+    if showing(copy, "msgBoard"):
+        copy.raise_windows()
+        copy.click("msgBoard")
+    wait_for(lambda: not showing(copy, "msgBoard"), 10, "%s's message board to go" % copy.name)
+    time.sleep(1.0)
+    before = cpu_seconds(copy.pid)
+    time.sleep(seconds)
+    share = 100 * (cpu_seconds(copy.pid) - before) / seconds
+    print("figure: %s used %.2f%% of a core while stuck waiting at real speed" % (copy.name, share), flush=True)
+    check(share < STUCK_CPU_LIMIT, "%s used %.2f%% of a core while stuck waiting" % (copy.name, share))
+    return share
+
+
+def game_files(folder):
+    return sorted(n for n in os.listdir(folder) if is_game_file(n))
+
+
+def check_no_refusals(copies):
+    for copy in copies:
+        bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
+        check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
+
+
+def kill(copy):
+    copy.proc.send_signal(signal.SIGKILL)
+    copy.proc.wait(10)
+
+
+def restart(game, copy):
+    """The killed player starts the program again on the same home."""
+    again = Copy(game.env, game.args.tarvelon, copy.home, time_scale=game.time_scale, seed=game.args.seed + 7)
+    again.name = copy.name
+    game.copies[game.copies.index(copy)] = again
+    game.anna, game.bob = game.copies
+    again.wait_for_log("End of Form Load at ", timeout=120)
+    return again
+
+
+def killed_in_his_turn(tarvelon):
+    # At the game's real speed: the processor held to 1% is that of a real wait.
+    with Case(tarvelon, time_scale="1") as game:
+        game.start(resume=False)
+        mover = game.mover()
+        survivor = game.other(mover)
+        rolls = log_count(survivor, "result of opponent rolling dices: ")
+        mover.press("Gooien")
+        wait_for(lambda: log_count(survivor, "result of opponent rolling dices: ") > rolls, 30,
+                 "%s reading the roll" % survivor.name)
+        step("%s killed in his turn" % mover.name)
+        kill(mover)
+        check(sensitive(survivor, "Spel Stoppen"), "%s cannot stop while following the turn" % survivor.name)
+        # A presence cycle is 40 s: he is missed within two.
+        survivor.wait_for_log(GONE, timeout=100)
+        stuck_cpu(survivor)
+        stop(survivor)
+        wait_idle(survivor, 10)
+        check(os.path.exists(game.saved_game(survivor)), "%s kept no saved game" % survivor.name)
+        check(not game_files(game.folders[0]), "message files left: %s" % game_files(game.folders[0]))
+        check_no_refusals([survivor])
+
+
+def killed_in_our_turn_and_restarted(tarvelon):
+    with Case(tarvelon, time_scale="1") as game:
+        game.start(resume=False)
+        mover = game.mover()
+        victim = game.other(mover)
+        step("%s killed before %s rolls" % (victim.name, mover.name))
+        kill(victim)
+        mover.press("Gooien")
+        wait_for(lambda: sensitive(mover, "Einde Beurt"), 30, "%s's Einde Beurt" % mover.name)
+        mover.press("Einde Beurt")
+        # His dice file is never read: the turn waits for it, with the stop usable.
+        wait_for(lambda: sensitive(mover, "Spel Stoppen"), 20, "%s's Spel Stoppen in the wait" % mover.name)
+        mover.wait_for_log(GONE, timeout=100)
+        stuck_cpu(mover)
+        # The killed player comes back: his start-up clears the folder, the dice file with it;
+        # the turn goes on to its end of turn, which nobody reads either. He has not yet said
+        # he is there, so the stop does not wait for him.
+        step("%s starts again" % victim.name)
+        victim = restart(game, victim)
+        wait_for(lambda: os.path.exists(os.path.join(game.folders[0], mover.name + ".eot")), 60,
+                 "%s's end of turn once the dice file went" % mover.name)
+        stop(mover)
+        wait_idle(mover, 10)
+        check(sensitive(mover, "Verbreken"), "%s cannot disconnect" % mover.name)
+        check(os.path.exists(game.saved_game(mover)), "%s kept no saved game" % mover.name)
+        check(not game_files(game.folders[0]), "message files left: %s" % game_files(game.folders[0]))
+        check_no_refusals([mover, victim])
+
+
+def stop_in_first_turn_and_after_resume(tarvelon):
+    with Case(tarvelon) as game:
+        game.start(resume=False)
+        for resumed in (False, True):
+            if resumed:
+                game.start(resume=True)
+            mover = game.mover()
+            other = game.other(mover)
+            step("%s stops in %s's first turn%s" % (other.name, mover.name, " after the resume" if resumed else ""))
+            stop(other)
+            mover.find(SAVED_NOTICE, timeout=30)
+            mover.press("OK")
+            for copy in game.copies:
+                wait_idle(copy, 30)
+            game.check_folders_empty()
+            saved = game.check_saved_games_mirror()
+            check(saved[0]["MAIN"]["BEURT"] == "1", "the saved turn is %s, not 1" % saved[0]["MAIN"]["BEURT"])
+        check_no_refusals(game.copies)
+
+
+def cancel_after_toss(tarvelon):
+    # A quarter of the game's speed: the loser waits 3 s for the deck, time to call it off.
+    with Case(tarvelon, time_scale="0.25") as game:
+        for copy in game.copies:
+            copy.press("Spel Starten")
+        for attempt in range(1, 11):
+            for copy in game.copies:
+                wait_for(lambda: sensitive(copy, "Gooien"), 60, "%s's toss roll" % copy.name)
+                copy.press("Gooien")
+            for copy in game.copies:
+                wait_for(lambda: log_count(copy, "rolling the dices: ") >= 2 * attempt, 60,
+                         "%s reading both toss rolls of attempt %d" % (copy.name, attempt))
+            if log_count(game.anna, "same result from both players, must toss again at ") < attempt:
+                break
+        loser = wait_for(lambda: next((c for c in game.copies if log_count(c, " plays with the brown army at ")), None),
+                         30, "the toss loser")
+        winner = game.other(loser)
+        step("%s calls the start off while waiting for the deck" % loser.name)
+        loser.press("Spel Stoppen")
+        loser.find(STOP_QUESTION)
+        loser.press("Ja")
+        for copy in game.copies:
+            wait_idle(copy, 60)
+        loser.wait_for_log("start of the game cancelled at ")
+        winner.wait_for_log("opponent cancelled the start of the game at ", timeout=30)
+        check(log_count(loser, "recieved shuffled cards at ") == 0, "the deck came before the cancel")
+        for copy in game.copies:
+            check(not os.path.exists(game.saved_game(copy)), "%s saved a game that never began" % copy.name)
+        game.check_folders_empty()
+        check_no_refusals(game.copies)
+
+
+class RefusedFolder:
+    """The shared folder refuses every write while the block runs: read-only for an ordinary
+    user; for root, who may write anyway, the folder is gone (moved aside) instead."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.aside = folder + ".away"
+
+    def __enter__(self):
+        if os.geteuid() == 0:
+            os.rename(self.folder, self.aside)
+        else:
+            os.chmod(self.folder, 0o555)
+        return self
+
+    def __exit__(self, *exc):
+        if os.geteuid() == 0:
+            os.rename(self.aside, self.folder)
+        else:
+            os.chmod(self.folder, 0o755)
+        return False
+
+
+def folder_refused_during_roll_and_end_of_turn(tarvelon):
+    with Case(tarvelon) as game:
+        game.start(resume=False)
+        mover = game.mover()
+        other = game.other(mover)
+        rolls = log_count(other, "result of opponent rolling dices: ")
+        ended = log_count(other, "opponent's turn ended at ")
+        failures = log_count(mover, "could not write ")
+        step("the folder refuses writes for 10 s while %s rolls" % mover.name)
+        with RefusedFolder(game.folders[0]):
+            mover.press("Gooien")
+            mover.wait_for_log("could not write ", timeout=20)
+            time.sleep(10)
+            check(log_count(other, "result of opponent rolling dices: ") == rolls, "the roll arrived through a refused folder")
+        wait_for(lambda: log_count(other, "result of opponent rolling dices: ") > rolls, 30,
+                 "%s reading the roll once the folder is back" % other.name)
+        wait_for(lambda: sensitive(mover, "Einde Beurt"), 30, "%s's Einde Beurt" % mover.name)
+        step("the folder refuses writes for 10 s while %s ends his turn" % mover.name)
+        with RefusedFolder(game.folders[0]):
+            mover.press("Einde Beurt")
+            wait_for(lambda: log_count(mover, "could not write ") > failures + 1, 20, "the end of turn refused")
+            time.sleep(10)
+            check(log_count(other, "opponent's turn ended at ") == ended, "the end of turn arrived through a refused folder")
+        wait_for(lambda: log_count(other, "opponent's turn ended at ") > ended, 30,
+                 "%s reading the end of turn once the folder is back" % other.name)
+        # In step: the other side plays its turn, the first mover stops in his next one.
+        game.play_turn(other)
+        wait_for(lambda: sensitive(mover, "Gooien"), 30, "%s's next turn" % mover.name)
+        game.stop_with_save(mover)
+        game.check_folders_empty()
+        game.check_saved_games_mirror()
+        check_no_refusals(game.copies)
+
+
+def finished_turn_file_returns(tarvelon):
+    with Case(tarvelon) as game:
+        game.start(resume=False)
+        mover = game.mover()
+        other = game.other(mover)
+        game.play_turn(mover)
+        wait_for(lambda: sensitive(other, "Gooien"), 30, "%s's turn" % other.name)
+        # The sync engine puts the end of turn 1 back, and leaves a conflict copy beside it.
+        step("%s's end of turn 1 comes back" % mover.name)
+        folder = game.folders[0]
+        conflict = os.path.join(folder, mover.name + ".sync-conflict-20240101-000000-ABCDEFG.eot")
+        for path in (os.path.join(folder, mover.name + ".eot"), conflict):
+            with open(path, "wb") as f:
+                f.write(b"[GENERAL]\r\nTURN=1\r\n")
+        other.wait_for_log("deleted opponent's file %s.eot of a finished turn at " % mover.name, timeout=30)
+        game.play_turn(other)
+        wait_for(lambda: sensitive(mover, "Gooien"), 30, "%s's next turn" % mover.name)
+        check(os.path.exists(conflict), "the conflict copy was touched")
+        os.remove(conflict)
+        game.stop_with_save(mover)
+        game.check_folders_empty()
+        saved = game.check_saved_games_mirror()
+        check(saved[0]["MAIN"]["BEURT"] == "3", "the saved turn is %s, not 3" % saved[0]["MAIN"]["BEURT"])
+        check_no_refusals(game.copies)
+
+
+CASES = [killed_in_his_turn, killed_in_our_turn_and_restarted, stop_in_first_turn_and_after_resume,
+         cancel_after_toss, folder_refused_during_roll_and_end_of_turn, finished_turn_file_returns]
+
+
+def run_cases(cases):
+    """Runs each case in a process of its own (the accessibility library binds to the first
+    session bus it meets), all at once: each has its own display and buses. Reports each case
+    and returns the exit code."""
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--tarvelon", required=True)
+    parser.add_argument("--only", choices=[case.__name__ for case in cases])
+    args = parser.parse_args()
+    if args.only:
+        try:
+            next(case for case in cases if case.__name__ == args.only)(args.tarvelon)
+        except E2EFailure as e:
+            print("FAIL: %s" % e)
+            return 1
+        return 0
+    started = time.monotonic()
+    lock = threading.Lock()
+    failed = []
+    procs = [subprocess.Popen([sys.executable, sys.argv[0], "--tarvelon", args.tarvelon, "--only", case.__name__],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) for case in cases]
+
+    def stopped(*_):
+        # Stopped from outside (a time-out): each case still ends its copies and display.
+        for proc in procs:
+            proc.terminate()
+        sys.exit(143)
+
+    signal.signal(signal.SIGTERM, stopped)
+
+    def report(name, proc):
+        output = proc.communicate()[0]
+        with lock:
+            if proc.returncode == 0:
+                print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
+                for line in output.splitlines():
+                    if line.startswith("figure: "):
+                        print("  " + line[len("figure: "):])
+            else:
+                failed.append(name)
+                print("FAIL %s\n%s" % (name, output))
+            sys.stdout.flush()
+
+    threads = [threading.Thread(target=report, args=(case.__name__, proc)) for case, proc in zip(cases, procs)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    print("%d passed, %d failed" % (len(cases) - len(failed), len(failed)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    # Stopped from outside (a time-out), a case still ends its copies and display.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    sys.exit(run_cases(CASES))

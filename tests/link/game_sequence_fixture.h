@@ -1,0 +1,145 @@
+#pragma once
+
+#include "link/game_sequence.h"
+#include "link/saved_game.h"
+#include "link_window.h"
+#include "platform/ini_file.h"
+#include "tests/support/fake_opponent.h"
+#include "tests/turn/rules_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <map>
+
+// Anna's window against Bob's fake copy in a shared folder, with a data folder for the saved
+// games, the dice of the toss scripted and the boxes answered by their titles.
+class GameSequenceTest : public LinkWindow {
+protected:
+    void SetUp() override
+    {
+        LinkWindow::SetUp();
+        Global& g = global();
+        g.LocalUser = QStringLiteral("anna");
+        g.Folder = QStringList{QString(), shared.path()};
+        g.ExternalUser = QStringList{QString(), QStringLiteral("bob")};
+        g.ExtUsersCount = 1;
+        g.CurExtUser = 1;
+        g.DataFolder = data.path() + QLatin1Char('/');
+        platform::setMsgAnswerer([this](const QString& title, const QString& text) {
+            messageTitles.push_back(title);
+            messageTexts.push_back(text);
+            const auto it = answers.find(title);
+            return it != answers.end() ? it->second : MsgResult::Ok;
+        });
+        GameSequence& seq = window->sequence;
+        // Each roll of the toss: Anna's dice from the script, Bob's sum written as his toss file.
+        seq.Init_Gooien = [this] {
+            ++rolls;
+            ++attempt;
+            frDicesEnabledAtRoll.push_back(window->ui.frDices->isEnabled());
+            if (tosses.isEmpty())
+                return;
+            const auto [anna, bob] = tosses.takeFirst();
+            if (bob > 0)  // 0: Bob never rolls
+                bob_.send(Kind::OpgooiBestand, {{"GOOI", QString::number(bob)}}, twoDigitSuffix(attempt));
+            window->spel.beurt.D1 = qint16(anna / 2);
+            window->spel.beurt.D2 = qint16(anna - anna / 2);
+        };
+        // The turns: recorded, then the game is stopped unless the test says otherwise.
+        seq.Eigen_Beurt = [this] {
+            ownTurns.push_back(window->spel.beurt.Beurt);
+            if (onOwnTurn)
+                onOwnTurn();
+            else
+                window->guards.SpelActief = false;
+        };
+        seq.Beurt_Tegenspeler = [this] {
+            opponentTurns.push_back(window->spel.beurt.Beurt);
+            wachtenInOpponentTurn = window->guards.Wachten;
+            window->guards.SpelActief = false;
+        };
+        window->ui.cmdStart->setEnabled(true);
+    }
+
+    using Kind = message_kinds::Kind;
+    using MsgResult = platform::MsgResult;
+
+    QString twoDigitSuffix(int n) const { return QString::number(n + 100).right(2); }
+    QString sharedFile(const QString& name) const { return QDir(shared.path()).filePath(name); }
+
+    void bobStarts(bool resumes = false, const QString& state = QString())
+    {
+        attempt = 0;
+        FakeOpponent::Keys keys{{"VORIG", resumes ? "1" : "0"}};
+        if (!state.isEmpty())
+            keys.push_back({"STATE", state});
+        keys.push_back({"SPEL", "Start"});
+        bob_.send(Kind::StartBestand, keys);
+    }
+
+    // Bob takes Anna's file of `kind` as his copy does while she waits for him: at the first
+    // look of her waits (the watch of every wait for the other copy) that finds it, after
+    // `onTaken` has seen it.
+    void bobTakesInHerWaits(Kind kind, std::function<void(const QString& path)> onTaken = {})
+    {
+        Guards& guards = window->guards;
+        guards.opponentWait.watch = [this, kind, onTaken, watch = guards.opponentWait.watch](bool waiting) {
+            watch(waiting);
+            const QString path = bob_.localFile(kind);
+            if (!QFile::exists(path))
+                return;
+            if (onTaken)
+                onTaken(path);
+            QFile::remove(path);
+        };
+    }
+
+    QList<qint16> deckOf(const QString& path) const
+    {
+        QList<qint16> cards;
+        for (int i = 1; i <= 32; ++i)
+            cards << platform::readProfileNumber("GENERAL", QStringLiteral("Kaart") + twoDigitSuffix(i), -1, path);
+        return cards;
+    }
+
+    QList<qint16> stack() const
+    {
+        QList<qint16> cards;
+        for (int i = 1; i <= 32; ++i)
+            cards << window->spel.deck.Stack(i);
+        return cards;
+    }
+
+    // Anna's saved game against Bob: army 2, turn 4 (or `beurt`), two vehicles in her HQ.
+    void saveGameForAnna(qint16 beurt = 4)
+    {
+        rules_test::Board b;
+        b.putInHq(board::Rebellen, 0, 0, 1);
+        b.putInHq(board::Rebellen, 4, 1);
+        b.put(board::Geregeld, 1, 50, board::Oost, 2);
+        turn::Spel saved;
+        saved.state = b.s;
+        saved.Lok = board::Rebellen;
+        saved.Ext = board::Geregeld;
+        saved.beurt.Beurt = beurt;
+        for (int i = 1; i <= 32; ++i)
+            saved.deck.Stack(i) = qint16(33 - i);
+        saved.deck.StackPoint = 32;
+        saved_game::Bewaar_Spel(saved, saved_game::BewaardSpel());
+    }
+
+    QTemporaryDir shared;
+    QTemporaryDir data;
+    FakeOpponent bob_{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
+    std::map<QString, MsgResult> answers;
+    QList<std::pair<int, int>> tosses;  // (Anna's sum, Bob's sum or 0 for none) per roll
+    int rolls = 0;
+    int attempt = 0;  // the toss attempt of the game being started
+    QList<bool> frDicesEnabledAtRoll;
+    QList<int> ownTurns;
+    QList<int> opponentTurns;
+    bool wachtenInOpponentTurn = false;
+    std::function<void()> onOwnTurn;
+};

@@ -1,0 +1,331 @@
+#include "game_sequence_fixture.h"
+
+#include "base/message_board.h"
+#include "messages/message_file.h"
+#include "messages/message_kinds.h"
+#include "messages/opponent_wait.h"
+#include "platform/wait.h"
+#include "turn/counter_questions.h"
+#include "turn/turn_messages.h"
+
+
+using message_kinds::Kind;
+using platform::MsgResult;
+
+namespace {
+
+// Anna's window in the waits for Bob's copy, with the guards' hooks wired as in the game: the
+// stop button offered, Bob's stop file watched.
+class GameStopTest : public GameSequenceTest {
+protected:
+    void SetUp() override
+    {
+        GameSequenceTest::SetUp();
+        global().Active = {false, true};
+        answers["Spel stoppen?"] = MsgResult::Yes;
+        answers["Spel Bewaren?"] = MsgResult::Yes;
+    }
+
+    void TearDown() override
+    {
+        QDir(sharedFile("anna.wrp")).removeRecursively();
+        GameSequenceTest::TearDown();
+    }
+
+    // Bob's copy as the game's: his turn followed by the real opponent's turn.
+    void realOpponentTurn()
+    {
+        window->sequence.Beurt_Tegenspeler = [this] {
+            inWait = true;
+            window->opponentTurn.Beurt_Tegenspeler();
+        };
+    }
+
+    // Bob won the toss and sends a sound deck once he has read Anna's roll; Anna plays brown
+    // and follows his turn 1.
+    void bobWinsTheToss()
+    {
+        bobStarts();
+        tosses = {{2, 9}};
+        onceReady([this] { return QFile::exists(sharedFile("anna.d01")); }, [this] {
+            Keys deck;
+            for (int i = 1; i <= 32; ++i)
+                deck.append({QStringLiteral("Kaart") + twoDigitSuffix(i), QString::number(i)});
+            bob_.send(Kind::KaartenBestand, deck);
+        });
+        realOpponentTurn();
+    }
+
+    // Runs `action` a little after `ready()` first holds, from the event loop.
+    void onceReady(std::function<bool()> ready, std::function<void()> action)
+    {
+        auto poll = std::make_shared<QTimer>();
+        QObject::connect(poll.get(), &QTimer::timeout, [poll, ready, action] {
+            if (!ready())
+                return;
+            poll->stop();
+            QTimer::singleShot(50, action);
+        });
+        poll->start(10);
+        keep.push_back(poll);
+    }
+
+    // Starts the game on Anna's side; fails the test when the game has not ended after
+    // `seconds`.
+    void play(int seconds = 10)
+    {
+        bool late = false;
+        QTimer::singleShot(seconds * 1000, [&] {
+            late = true;
+            window->guards.SpelActief = false;
+        });
+        window->gameButtons.cmdStart_Click();
+        EXPECT_FALSE(late) << "the wait did not end";
+        keep.clear();  // nothing scripted for this game acts in the next
+    }
+
+    // The message files of a game in the shared folder (the presence files are none).
+    QStringList gameFiles() const
+    {
+        QStringList files;
+        for (const QString& name : QDir(shared.path()).entryList(QDir::Files))
+            if (message_kinds::isMessageFile(name) && !name.endsWith(QLatin1String(".xid")))
+                files << name;
+        return files;
+    }
+
+    bool idleWindow() const
+    {
+        return !window->guards.SpelActief && window->ui.cmdStart->isEnabled() && !window->ui.cmdStop->isEnabled();
+    }
+
+    using Keys = FakeOpponent::Keys;
+    bool inWait = false;
+    std::vector<std::shared_ptr<QTimer>> keep;
+};
+
+// One wait for the other copy: how Anna gets into it, how the test sees that she waits there,
+// and whether the turns have begun.
+struct WaitCase {
+    const char* name;
+    bool inTurns;
+    std::function<void()> enter;
+    std::function<bool()> waiting;
+};
+
+} // namespace
+
+// Every wait for the other copy has two ways out when he never answers: the player's stop
+// (usable in the wait) and his stop file (seen in the wait). Either brings the idle window
+// back; before the first turn a stop calls the start off, during the turns both keep the game.
+TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
+{
+    using turn::Vraag;
+    Guards& guards = window->guards;
+    const auto waiting = [this] { return inWait; };
+    // Inside a scripted own turn of Anna's (she won the toss): the wait starts at once.
+    const auto ownTurnWait = [this](std::function<void()> wait) {
+        return [this, wait] {
+            bobStarts();
+            tosses = {{9, 3}};
+            onOwnTurn = [this, wait] {
+                inWait = true;
+                wait();
+            };
+        };
+    };
+    const WaitCase waits[] = {
+        {"his start file", false, [] {}, [this] { return QFile::exists(sharedFile("anna.goo")); }},
+        {"his toss", false, [this] { bobStarts(); tosses = {{9, 0}}; }, [this] { return QFile::exists(sharedFile("anna.d01")); }},
+        {"the deck", false, [this] { bobStarts(); tosses = {{2, 9}}; },
+         [this] { return logTexts().contains("anna plays with the brown army at "); }},
+        {"his turn", true, [this] { bobWinsTheToss(); }, waiting},
+        {"his deletion of this side's dice", true, ownTurnWait([&guards] {
+             turn::writeWorpBestand(guards, 3, 4);
+             message_file::Wacht_Op_Tegenspeler(guards);
+         }), waiting},
+        {"his answer to a question", true, ownTurnWait([&guards] {
+             turn::Stel_Vraag(guards, Vraag::JeepBeschoten);
+             EXPECT_FALSE(turn::Wacht_Op_Antwoord(guards).has_value());
+         }), waiting},
+        {"a message file the folder refuses", true, ownTurnWait([this, &guards] {
+             ASSERT_TRUE(QDir(shared.path()).mkpath("anna.wrp/taken"));
+             turn::writeWorpBestand(guards, 3, 4);
+         }), waiting},
+    };
+    for (const WaitCase& w : waits) {
+        for (const bool button : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (button ? ", the stop button" : ", his stop file"));
+            inWait = false;
+            messageTitles.clear();
+            QFile::remove(saved_game::BewaardSpel());
+            for (const QString& name : gameFiles())
+                QFile::remove(sharedFile(name));
+            w.enter();
+            // He is gone for the stop button; his stop file says what a stop in that phase says.
+            global().Active = {false, !button};
+            bool stopUsable = false;
+            onceReady(w.waiting, [&, button, inTurns = w.inTurns] {
+                stopUsable = window->ui.cmdStop->isEnabled();
+                if (button)
+                    window->ui.cmdStop->click();
+                else
+                    bob_.send(Kind::StopBestand, {{"STATUS", inTurns ? "SAVE" : "CANCEL"}});
+            });
+            play();
+            EXPECT_TRUE(stopUsable) << "the stop was out of reach in the wait";
+            EXPECT_TRUE(idleWindow());
+            EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), w.inTurns);
+            EXPECT_EQ(messageTitles.contains("Spel wordt later verder gespeeld!"), w.inTurns && !button);
+            // A cancel of the start leaves its stop file for Bob's next start to clear; nothing
+            // else of the game stays behind.
+            const QStringList left = button && !w.inTurns ? QStringList{"anna.stp"} : QStringList{};
+            EXPECT_EQ(gameFiles(), left);
+            QDir(sharedFile("anna.wrp")).removeRecursively();
+            window->guards.PendingFile.clear();
+        }
+    }
+}
+
+// His stop file during his turn, by its status: saved here too, won, or the start called off
+// after this side had begun (a resumed game is kept, a new one has nothing to keep). A status
+// this copy does not know is logged and kept as a save, so no position is lost.
+TEST_F(GameStopTest, HisStopIsActedOnByItsStatus)
+{
+    struct Case {
+        const char* status;
+        bool resumed;
+        const char* box;  // none: no box
+        bool saved;
+        bool won;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"SAVE", false, "Spel wordt later verder gespeeld!", true, false, nullptr},
+        {"LOSE", false, "U heeft gewonnen!!!", false, true, nullptr},
+        {"QUIT", false, "Spel wordt later verder gespeeld!", true, false, "stop file with status QUIT taken as SAVE at "},
+        {"CANCEL", false, nullptr, false, false, "opponent cancelled the start of the game at "},
+        {"CANCEL", true, "Spel wordt later verder gespeeld!", true, false, "opponent cancelled the start of the game at "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + (c.resumed ? ", resumed" : ""));
+        messageTitles.clear();
+        QFile::remove(saved_game::BewaardSpel());
+        window->spel.Gewonnen = false;
+        if (c.resumed) {
+            saveGameForAnna(5);  // Bob, green, moves in turn 5
+            answers["Vorig spel verder zetten?"] = MsgResult::Yes;
+            bobStarts(true);
+            realOpponentTurn();
+        } else {
+            answers["Vorig spel verder zetten?"] = MsgResult::No;
+            bobWinsTheToss();
+        }
+        onceReady([this] { return inWait; }, [&] { bob_.send(Kind::StopBestand, {{"STATUS", c.status}}); });
+        inWait = false;
+        play();
+        EXPECT_TRUE(idleWindow());
+        EXPECT_EQ(messageTitles.filter(QRegularExpression("^(Spel wordt|U heeft gewonnen)")),
+                  c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
+        EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), c.saved);
+        EXPECT_EQ(window->spel.Gewonnen, c.won);
+        if (c.log) {
+            EXPECT_TRUE(logTexts().contains(QString::fromLatin1(c.log)));
+        }
+        EXPECT_EQ(gameFiles(), QStringList{});
+    }
+}
+
+// A stop may come in the middle of a turn: both copies save the start of the turn both are in.
+// Anna ends her turn 1 (her fuel ran short in it) and stops while her end of turn is still
+// unread: Bob is still in turn 1, so its start is saved. Once Bob has taken the end of turn
+// during the stop, he is in turn 2, and turn 2's start is saved again.
+TEST_F(GameStopTest, AStopSavesTheStartOfTheTurnBothCopiesAreIn)
+{
+    for (const bool bobTakesTheEndOfTurn : {false, true}) {
+        SCOPED_TRACE(bobTakesTheEndOfTurn ? "end of turn taken" : "end of turn unread");
+        QFile::remove(saved_game::BewaardSpel());
+        bobStarts();
+        tosses = {{9, 3}};
+        onOwnTurn = [this] {
+            window->spel.Brandstof(board::Geregeld) = 2;
+            window->ui.cmdStop->setEnabled(false);
+        };
+        window->sequence.Beurt_Tegenspeler = [&, bobTakesTheEndOfTurn] {
+            // Bob takes what he sees while Anna's stop waits for him: her stop file, and her
+            // end of turn unless he has stopped reading before it.
+            bobTakesInHerWaits(Kind::StopBestand);
+            if (bobTakesTheEndOfTurn)
+                bobTakesInHerWaits(Kind::EindeBeurtBestand);
+            window->ui.cmdStop->click();
+        };
+        play();
+        const QString saved = saved_game::BewaardSpel();
+        EXPECT_EQ(platform::readProfileNumber("MAIN", "BEURT", -1, saved), bobTakesTheEndOfTurn ? 2 : 1);
+        EXPECT_EQ(platform::readProfileNumber("MAIN", "BRANDSTOF1", -1, saved), bobTakesTheEndOfTurn ? 2 : 0);
+        EXPECT_EQ(gameFiles(), QStringList{});
+        QFile::remove(sharedFile("anna.mkk"));
+    }
+}
+
+// Bob's copy vanished while Anna waits for him: once his presence is lost the board says so
+// once and the log too; her stop then saves and brings the idle window back at once, without
+// waiting a minute for a copy that is not there, and leaves no file of the game behind.
+TEST_F(GameStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
+{
+    bobWinsTheToss();
+    const QString notice = Format_Board_Message("uw tegenstander is niet meer aanwezig - u kunt het spel stoppen en bewaren");
+    // A wait that does not end at its first test offers the stop: none may during the stop.
+    bool stopping = false;
+    int waitsDuringTheStop = 0;
+    const auto offer = window->guards.opponentWait.offerStop;
+    window->guards.opponentWait.offerStop = [&](bool usable) {
+        waitsDuringTheStop += stopping;
+        return offer(usable);
+    };
+    QString board;
+    onceReady([this] { return inWait; }, [&] {
+        global().Active[1] = false;
+        QTimer::singleShot(300, [&] {
+            board = global().BoardMessage;
+            stopping = true;
+            window->ui.cmdStop->click();
+            stopping = false;
+        });
+    });
+    play();
+    EXPECT_EQ(board, notice);
+    EXPECT_EQ(logTexts().count("opponent is no longer present, the game can be stopped and saved at "), 1);
+    EXPECT_EQ(waitsDuringTheStop, 0);
+    EXPECT_TRUE(idleWindow());
+    EXPECT_TRUE(QFile::exists(saved_game::BewaardSpel()));
+    EXPECT_EQ(gameFiles(), QStringList{});
+}
+
+// In Anna's own turn Bob writes nothing but answers: a file of his own turn found now was
+// brought back by a sync engine after she had read it. It goes, logged, so that his wait for
+// its deletion ends; his answer stays, and so does a sync engine's conflict copy.
+TEST_F(GameStopTest, HisFilesOfAFinishedTurnGoInTheOwnTurn)
+{
+    bobStarts();
+    tosses = {{9, 3}};
+    const QString conflict = sharedFile("bob.sync-conflict-20240101-000000.eot");
+    onOwnTurn = [&] {
+        bob_.send(Kind::EindeBeurtBestand, {{"TURN", "0"}});
+        bob_.send(Kind::ActieBestand, {{"VEHTAG", "tank_2_3_w"}});
+        bob_.send(Kind::AntwoordBestand, {{"ANSWER", "1"}});
+        QFile(conflict).open(QIODevice::WriteOnly);
+        // The own turn's wait for a click (the real one watches as well).
+        platform::waitUntil([&] {
+            message_file::watchOpponent(window->guards, false);
+            return !QFile::exists(bob_.ownFile(Kind::ActieBestand)) && !QFile::exists(bob_.ownFile(Kind::EindeBeurtBestand));
+        });
+        window->guards.SpelActief = false;
+    };
+    play();
+    for (const char* name : {"deleted opponent's file bob.eot of a finished turn at ",
+                             "deleted opponent's file bob.act of a finished turn at "})
+        EXPECT_TRUE(logTexts().contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(QFile::exists(bob_.ownFile(Kind::AntwoordBestand)));
+    EXPECT_TRUE(QFile::exists(conflict));
+}

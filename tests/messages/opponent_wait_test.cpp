@@ -1,0 +1,89 @@
+#include "messages/opponent_wait.h"
+
+#include "tests/support/anna_against_bob.h"
+#include "tests/support/process_cpu.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The guards' hooks as the main window sets them, recorded: the stop button's state and each
+// look of the watch.
+class OpponentWaitTest : public AnnaAgainstBob {
+protected:
+    void SetUp() override
+    {
+        AnnaAgainstBob::SetUp();
+        guards.SpelActief = true;
+        guards.opponentWait.offerStop = [this](bool usable) {
+            const bool before = stopUsable;
+            stopUsable = usable;
+            offers << usable;
+            return before;
+        };
+        guards.opponentWait.watch = [this](bool waiting) {
+            EXPECT_TRUE(waiting);
+            ++looks;
+            if (onLook)
+                onLook();
+        };
+    }
+
+    bool stopUsable = false;
+    QList<bool> offers;
+    int looks = 0;
+    std::function<void()> onLook;
+};
+
+} // namespace
+
+TEST_F(OpponentWaitTest, AWaitDoneAtOnceLooksOnceAndLeavesTheStopAlone)
+{
+    EXPECT_TRUE(message_file::waitForOpponent(guards, [] { return true; }));
+    EXPECT_EQ(looks, 1);
+    EXPECT_TRUE(offers.isEmpty());
+}
+
+// While it waits the stop is usable and the watch looks at every poll; afterwards the stop
+// gets back its state, unless the game stopped (the end of the game sets it then).
+TEST_F(OpponentWaitTest, WhileWaitingTheStopIsUsableAndTheWatchLooksAtEveryPoll)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "the game stops" : "the other copy answers");
+        offers.clear();
+        looks = 0;
+        guards.SpelActief = true;
+        bool answered = false;
+        bool usableMeanwhile = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(300, Qt::PreciseTimer, [&] {
+            usableMeanwhile = stopUsable;
+            if (stopped)
+                guards.SpelActief = false;
+            else
+                answered = true;
+        });
+        const double cpuBefore = processCpuMs();
+        EXPECT_EQ(message_file::waitForOpponent(guards, [&] { return answered; }), !stopped);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_GE(elapsed, 300);
+        EXPECT_LT(processCpuMs() - cpuBefore, 0.1 * elapsed) << "the wait burns the processor";
+        EXPECT_TRUE(usableMeanwhile);
+        EXPECT_GE(looks, 5) << "at least once a poll";
+        EXPECT_EQ(offers, stopped ? QList<bool>{true} : (QList<bool>{true, false}));
+    }
+}
+
+// His stop file, seen by the watch, ends the wait as the stop button does.
+TEST_F(OpponentWaitTest, AWatchThatEndsTheGameEndsTheWait)
+{
+    onLook = [this] {
+        if (looks == 3)
+            guards.SpelActief = false;
+    };
+    EXPECT_FALSE(message_file::waitForOpponent(guards, [] { return false; }));
+    EXPECT_EQ(looks, 3);
+}
