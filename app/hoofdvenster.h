@@ -15,6 +15,7 @@
 #include "cards/card_boxes.h"
 #include "cards/radio_yambo_show.h"
 #include "cards/radio_yambo_choice.h"
+#include "cards/stock_return.h"
 #include "base/guards.h"
 
 #include <QWidget>
@@ -23,8 +24,10 @@
 class QScreen;
 namespace platform { class SingleInstance; }
 
-// The main window: the one window of the game, owner of the game and of every control.
-class Hoofdvenster : public QWidget {
+// The main window: the one window of the game, owner of the game and of every control. It
+// builds the parts of the game and connects what each hands on to the parts above it
+// (app/game_wiring.cpp).
+class Hoofdvenster : public QWidget, private OpponentWait {
     Q_OBJECT
 public:
     explicit Hoofdvenster(QWidget* parent = nullptr);
@@ -49,32 +52,33 @@ public:
 
     Controls ui;
     Sound sound;
-    // What keeps handlers that run inside other handlers' waits out (docs/waits.md).
-    Guards guards;
-    PlayerLink players{ui, sound, guards, [this] { cmdStop_Click(); }};
+    // What keeps handlers that run inside other handlers' waits out (docs/waits.md). Its waits
+    // for the other copy reach the stop of the game (gameButtons.stop) through this window.
+    Guards guards{*this};
+    PlayerLink players{ui, sound, guards};
     // The one game of this window.
     turn::Spel spel;
-    // The game's life from the start handshake to its end; the turns are wired to its hooks.
-    GameSequence sequence{ui, spel, guards};
+    // The game's life from the start handshake to its end; the turns are connected to its signals.
+    GameSequence sequence{ui, spel, guards, this};
     // Starting and stopping a game.
     GameButtons gameButtons{ui, spel, guards, sound, sequence};
     // The vehicle and mine pictures as the moves and shots change them.
     MovePictures piecePictures{ui, spel.state};
+    // The picks of a Radio Yambo card with a choice, carried out on this board.
+    cards::BoardPicks choicePicks{spel.state, piecePictures};
     // The mouse in the own turn: the load of a camp vehicle, the board double-click, the
     // vehicle double-click and the click that tells the two apart.
-    // (The shot's safe-conduct question is mouse.boardDblClick.vraagVrijgeleide; the turn
-    // machine's first load of a camp vehicle is mouse.campLoading.Lading_Kampvoertuig.)
-    turn::TurnMouse mouse{spel, guards, ui, piecePictures};
+    turn::TurnMouse mouse{spel, guards, ui, piecePictures, choicePicks, this};
     // The opponent's turn, followed through his message files.
-    OpponentTurn opponentTurn{ui, guards, spel, piecePictures};
+    OpponentTurn opponentTurn{ui, guards, spel, piecePictures, this};
     // The own turn: the dice and turn buttons, the card panel and the turn machine.
     DicePanel dicePanel{ui, spel, sound};
     CardPanel cardPanel{ui, spel};
-    LocalTurn localTurn{ui, spel, guards, dicePanel};
+    LocalTurn localTurn{ui, spel, guards, dicePanel, this};
     // The Radio Yambo and Personnel boxes' double-clicks; a drawn Radio Yambo card shown and
     // carried out.
     CardBoxes cardBoxes{ui};
-    RadioYamboShow radioYamboShow{ui, spel, piecePictures, guards, cardBoxes};
+    RadioYamboShow radioYamboShow{ui, spel, piecePictures, guards, cardBoxes, this};
     // The Radio Yambo cards with a choice: the drawer's picks and the mirror of the opponent's.
     cards::RadioYamboChoice radioYamboChoice{spel, guards, piecePictures};
 
@@ -87,8 +91,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Hands each part of the game the routines of the other parts it calls.
+    // Connects what each part of the game hands on to the parts that do it.
     void wireGame();
+    // The waits for the other copy (OpponentWait) reach the stop of the game, which is built
+    // after the guards.
+    bool offerStop(bool usable) override;
+    void watch(bool waiting) override;
     void Init_Speelveld();
     void Init_ExternUsers();
     void connectTurn();

@@ -1,20 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
-// What every wait for the other copy does besides testing its own condition (docs/waits.md).
-// The main window sets both; without them (a test of a lower layer) such a wait only tests its
-// condition and SpelActief.
-struct OpponentWaitHooks {
+// What every wait for the other copy does besides testing its own condition (docs/waits.md):
+// the stop of the game (link/game_stop) does it; the main window hands it to its guards.
+class OpponentWait {
+public:
+    virtual ~OpponentWait() = default;
+
     // Makes the stop button usable (true) or gives it back a state the caller kept (false or
     // true); returns whether it was usable before.
-    std::function<bool(bool usable)> offerStop;
+    virtual bool offerStop(bool usable) = 0;
     // Looks at what the other copy may have left in the folder: his stop file or his cancel of
     // the start (acted on, which lowers SpelActief), files of his that belong to a finished
     // turn (deleted). `waiting` says that this copy waits for him: it then also tells once that
     // he is no longer present.
-    std::function<void(bool waiting)> watch;
+    virtual void watch(bool waiting) = 0;
 };
 
 // The flags that keep one handler out of another. The game runs on one thread, but every wait
@@ -24,6 +25,9 @@ struct OpponentWaitHooks {
 // reads one of them. docs/waits.md says which handler may run inside which wait and which
 // flag keeps it out.
 struct Guards {
+    // `opponentWait` is what every wait for the other copy reaches (the stop and the watch).
+    explicit Guards(OpponentWait& opponentWait) : opponentWait_(&opponentWait) {}
+
     // The last message file this side wrote that the opponent must delete before this side
     // writes its next one. Awaited writes set it; nothing clears it.
     QString PendingFile;
@@ -48,7 +52,12 @@ struct Guards {
     bool PersBezig = false;
 
     // The waits for the other copy reach the stop button and the watch for his stop file here.
-    OpponentWaitHooks opponentWait;
+    OpponentWait& opponentWait() const { return *opponentWait_; }
+    // Puts another one in its place (a test's, which may pass on to the one it replaces).
+    void setOpponentWait(OpponentWait& opponentWait) { opponentWait_ = &opponentWait; }
+
+private:
+    OpponentWait* opponentWait_;
 };
 
 // The guards' flags a hold can raise.

@@ -45,10 +45,7 @@ void RadioYamboShow::Toon_RadioYambo_Kaart()
     } else if (card == SpionageKaart) {
         Geheime_Spionage();
     } else if (cards::isChoiceCard(card)) {
-        if (RadioYamboKeuze)
-            RadioYamboKeuze(card);
-        else
-            Logboek(QStringLiteral("radio yambo card %1 has no choice to make at ").arg(card));
+        emit RadioYamboKeuze(card);
     } else {
         cards::drawnCardEffect(spel_, pictures_, card);
     }

@@ -4,7 +4,7 @@
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
 
-#include <functional>
+#include <QObject>
 
 struct Controls;
 class CardBoxes;
@@ -12,10 +12,12 @@ class CardBoxes;
 // The drawer's side of a Radio Yambo card: the card in the Radio Yambo box, its title on the
 // message board until the player clicks it, then the card carried out on this board. The other
 // copy mirrors it from the .ryc (cards/radio_yambo_mirror) or from the drawer's choice.
-class RadioYamboShow {
+class RadioYamboShow : public QObject {
+    Q_OBJECT
 public:
-    RadioYamboShow(Controls& ui, turn::Spel& spel, turn::PiecePictures& pictures, Guards& guards, CardBoxes& boxes)
-        : ui_(ui), spel_(spel), pictures_(pictures), guards_(guards), boxes_(boxes)
+    RadioYamboShow(Controls& ui, turn::Spel& spel, turn::PiecePictures& pictures, Guards& guards, CardBoxes& boxes,
+                   QObject* parent = nullptr)
+        : QObject(parent), ui_(ui), spel_(spel), pictures_(pictures), guards_(guards), boxes_(boxes)
     {
     }
 
@@ -24,9 +26,10 @@ public:
     // number outside 1..20 is logged and nothing is shown.
     void Toon_RadioYambo_Kaart();
 
+signals:
     // The cards with a choice (4, 6, 12, 18): the player's choice, its file to the opponent and
-    // the effect. Called with the card once the box is closed.
-    std::function<void(turn::KompasKaart card)> RadioYamboKeuze;
+    // the effect (cards::RadioYamboChoice). Sent with the card once the box is closed.
+    void RadioYamboKeuze(turn::KompasKaart card);
 
 private:
     // Card 19: the opponent's Personnel hand, card by card, each until the player closes it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/game_state.h"
+#include "turn/choice_picks.h"
 #include "turn/piece_pictures.h"
 
 #include <QList>
@@ -46,6 +47,26 @@ bool Terug_Uit_Stock(board::GameState& s, turn::PiecePictures& pictures, board::
 // prisoners); a flag aboard goes back to the flag reserve, an enemy mine back to its owner's
 // camp. False, and nothing changes, unless isLeopardPick.
 bool Operatie_Luipaard(board::GameState& s, turn::PiecePictures& pictures, board::Leger army, qint16 v);
+
+// The drawer's picks, made with the vehicle double-click, carried out on the board of `s`
+// through the two routines above.
+class BoardPicks : public turn::ChoicePicks {
+public:
+    BoardPicks(board::GameState& s, turn::PiecePictures& pictures) : s_(s), pictures_(pictures) {}
+
+    bool Terug_Uit_Stock(board::Leger A, qint16 Index) override
+    {
+        return cards::Terug_Uit_Stock(s_, pictures_, A, Index);
+    }
+    bool Operatie_Luipaard(board::Leger A, qint16 Index) override
+    {
+        return cards::Operatie_Luipaard(s_, pictures_, A, Index);
+    }
+
+private:
+    board::GameState& s_;
+    turn::PiecePictures& pictures_;
+};
 
 // The drawer's choice as the ".ray" file carries it.
 struct RayKeuze {

@@ -22,7 +22,7 @@ public:
     void stopGame();
 
     // The stop of the game as both copies see it; the waits for the other copy reach it
-    // through the guards' hooks.
+    // through the guards (Guards::opponentWait).
     GameStop stop;
 
 private:

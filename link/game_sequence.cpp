@@ -7,6 +7,7 @@
 #include "base/message_board.h"
 #include "board/board_views.h"
 #include "board/counters_view.h"
+#include "link/idle_reset.h"
 #include "link/new_game.h"
 #include "link/player_names.h"
 #include "messages/message_file.h"
@@ -130,8 +131,9 @@ void deleteTossFiles(const QString& folder)
     }
 }
 
-GameSequence::GameSequence(Controls& ui, turn::Spel& spel, Guards& guards)
-    : ui_(ui)
+GameSequence::GameSequence(Controls& ui, turn::Spel& spel, Guards& guards, QObject* parent)
+    : QObject(parent)
+    , ui_(ui)
     , spel_(spel)
     , guards_(guards)
 {
@@ -256,8 +258,7 @@ void GameSequence::resume()
     showCounters();
     LogboekSeparator(62);
     Logboek(QStringLiteral("restarting game sequence at "));
-    if (Init_Gooien)
-        Init_Gooien();
+    emit Init_Gooien();
     ui_.frDices->setEnabled(true);
     ui_.frDices->show();
 }
@@ -274,10 +275,7 @@ bool GameSequence::toss()
     for (;;) {
         // This side's roll.
         b.D1 = b.D2 = 0;
-        if (Init_Gooien)
-            Init_Gooien();
-        else
-            Logboek(QStringLiteral("no roll of the dice prepared at "));
+        emit Init_Gooien();
         ++attempt;
         const QString nn = twoDigitSuffix(attempt);
         if (!waitForOpponent(guards_, [&] { return b.D1 > 0 && b.D2 > 0; }))
@@ -398,12 +396,7 @@ void GameSequence::ownTurn()
     show(QStringLiteral("u bent aan de beurt."));
     setBackColor(ui_.frDices, QColor(96, 160, 192));
     ui_.frDices->setEnabled(true);
-    if (Eigen_Beurt) {
-        Eigen_Beurt();
-    } else {
-        Logboek(QStringLiteral("no own turn to play, game ended at "));
-        guards_.SpelActief = false;
-    }
+    emit Eigen_Beurt();
     // The turn is over: the stop is usable again only while this side waits for the other.
     ui_.cmdStop->setEnabled(false);
 
@@ -431,12 +424,7 @@ void GameSequence::opponentTurn()
         setBackColor(ui_.frDices, QColor(128, 128, 128));
         // The dice are the mover's: a resume or a toss may have left them ready on this side.
         ui_.frDices->setEnabled(false);
-        if (Beurt_Tegenspeler) {
-            Beurt_Tegenspeler();
-        } else {
-            Logboek(QStringLiteral("no opponent's turn to follow, game ended at "));
-            guards_.SpelActief = false;
-        }
+        emit Beurt_Tegenspeler();
     }
     ui_.RadioYambo->hide();
     if (board::hasLost(spel_.state, spel_.Lok) || board::hasWon(spel_.state, spel_.Ext))
@@ -456,8 +444,7 @@ void GameSequence::endOfGame()
     phase_ = Phase::None;
     turnStart_.reset();
     previousTurnStart_.reset();
-    guards_.SpelActief = false;
-    if (idleReset)
-        idleReset();
+    // The game is over (SpelActief falls there) and the window goes back to the idle state.
+    idleReset(ui_, guards_);
     show(QStringLiteral("om opnieuw te spelen met dezelfde speler, druk op 'spel starten'. om te spelen tegen een andere speler druk eerst op 'verbreken' om daarna die andere speler uit te nodigen. druk op 'afsluiten' om het programma te beeindigen."));
 }

@@ -2,8 +2,8 @@
 
 #include "link/saved_game.h"
 
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <optional>
 
 struct Controls;
@@ -13,21 +13,17 @@ namespace turn { struct Spel; }
 // The whole life of one game on this machine, run inside the start button's click: the start
 // handshake with the opponent, the toss for the armies or the resume of a saved game, the
 // shuffled deck, then the turns of both players until a side has won, lost or stopped, and
-// the idle window again.
-class GameSequence {
+// the idle window again. The turns themselves are the parts connected to its signals (in
+// app/); each runs inside the emit and returns when its work is done.
+class GameSequence : public QObject {
+    Q_OBJECT
 public:
-    GameSequence(Controls& ui, turn::Spel& spel, Guards& guards);
+    GameSequence(Controls& ui, turn::Spel& spel, Guards& guards, QObject* parent = nullptr);
 
     // This game continues the saved game `vorig` (checked before the game started); set by the
     // start button.
     bool VorigSpel = false;
     std::optional<saved_game::Bewaard> vorig;
-
-    // The routines of the turns, wired by the main window.
-    std::function<void()> Eigen_Beurt;        // the local player's turn
-    std::function<void()> Beurt_Tegenspeler;  // follows the opponent's turn
-    std::function<void()> Init_Gooien;        // prepares a roll of the dice
-    std::function<void()> idleReset;          // the stop button without a game: the idle window
 
     void Start_Spel();
 
@@ -49,6 +45,11 @@ public:
     // other and the turn is played again from its start. While this side's end of turn still
     // lies unread in the folder, the other copy is still in that turn: its start is saved.
     const turn::Spel& positionToSave() const;
+
+signals:
+    void Eigen_Beurt();        // the local player's turn
+    void Beurt_Tegenspeler();  // follows the opponent's turn
+    void Init_Gooien();        // prepares a roll of the dice
 
 private:
     enum class Phase { None, Handshake, Toss, Deck, OwnTurn, OpponentTurn };

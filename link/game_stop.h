@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/guards.h"
+
 #include <QString>
 #include <QtGlobal>
 
 struct Controls;
-struct Guards;
 class GameSequence;
 namespace message_file { class MessageReader; }
 namespace turn { struct Spel; }
@@ -12,13 +13,13 @@ namespace turn { struct Spel; }
 // The end of a running game by a stop, as both copies see it. This side's stop (saved,
 // conceded, or the start called off) is written as the stop file ".stp", section GAME, key
 // STATUS: "SAVE", "LOSE", or "CANCEL" for a start called off before the first turn. The other
-// side's stop file is looked for in every wait for him (the watch, Guards::opponentWait) and
+// side's stop file is looked for in every wait for him (the watch, its OpponentWait) and
 // acted on at once, in whatever phase this copy is: before the first turn any stop calls the
 // start off; "SAVE" (and any status this copy does not know, which is logged) saves the game
 // here too; "LOSE" makes this side the winner; "CANCEL" during the turns keeps a resumed game
 // saved and drops a new one. A stop never waits for the other copy longer than a minute, and
 // only while he is present: a vanished opponent never keeps a player from the idle window.
-class GameStop {
+class GameStop : public OpponentWait {
 public:
     GameStop(Controls& ui, turn::Spel& spel, Guards& guards, GameSequence& sequence);
 
@@ -34,9 +35,9 @@ public:
     // True while this side's stop runs: the stop button stays out of reach meanwhile.
     bool stopping() const { return stopping_; }
 
-    // The guards' hooks (Guards::opponentWait).
-    bool offerStop(bool usable);
-    void watch(bool waiting);
+    // What every wait for the other copy does (Guards::opponentWait).
+    bool offerStop(bool usable) override;
+    void watch(bool waiting) override;
 
 private:
     void opponentStopped(const message_file::MessageReader& stop, const QString& status);

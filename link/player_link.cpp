@@ -5,6 +5,7 @@
 #include "base/logboek.h"
 #include "base/message_board.h"
 #include "messages/message_kinds.h"
+#include "link/idle_reset.h"
 #include "link/local_identity.h"
 #include "link/player_names.h"
 #include "platform/settings.h"
@@ -30,13 +31,13 @@ QString storedName(const QString& key)
 
 } // namespace
 
-PlayerLink::PlayerLink(Controls& ui, Sound& sound, Guards& guards, std::function<void()> stopClick)
+PlayerLink::PlayerLink(Controls& ui, Sound& sound, Guards& guards)
     : nameBox(ui, sound)
     , externalPlayers(ui, sound, guards)
     , presence(ui, guards, knownPeers)
     , invitations(ui, sound, guards, externalPlayers, knownPeers)
     , ui_(ui)
-    , stopClick_(std::move(stopClick))
+    , guards_(guards)
 {
 }
 
@@ -105,8 +106,8 @@ void PlayerLink::Init_ExternUsers()
     Wait(9500);
     g.BoardMessage.clear();
 
-    if (stopClick_)
-        stopClick_();
+    // The window between games, as the stop button leaves it while no game runs.
+    idleReset(ui_, guards_);
     Logboek(QStringLiteral("enabling poll timer at "));
     ui_.Action_Timer->start();
 }

@@ -7,7 +7,6 @@
 #include "link/presence.h"
 
 #include <QObject>
-#include <functional>
 
 struct Controls;
 struct Guards;
@@ -18,9 +17,8 @@ class Sound;
 class PlayerLink : public QObject {
     Q_OBJECT
 public:
-    // `guards` are the main window's; `stopClick` is its stop button handler, whose idle
-    // branch start-up runs.
-    PlayerLink(Controls& ui, Sound& sound, Guards& guards, std::function<void()> stopClick);
+    // `guards` are the main window's.
+    PlayerLink(Controls& ui, Sound& sound, Guards& guards);
 
     // The link's controls in their start state, with their handlers; once the controls exist.
     void setUp();
@@ -44,7 +42,7 @@ public:
 
 private:
     Controls& ui_;
-    std::function<void()> stopClick_;
+    Guards& guards_;
     qint16 Tick = 0;
     bool polling_ = false;
 };

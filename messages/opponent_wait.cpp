@@ -2,25 +2,22 @@
 
 #include "platform/wait.h"
 
-
 namespace message_file {
 void watchOpponent(Guards& guards, bool waiting)
 {
-    if (guards.opponentWait.watch)
-        guards.opponentWait.watch(waiting);
+    guards.opponentWait().watch(waiting);
 }
 
 StopOffer::StopOffer(Guards& guards)
     : guards_(guards)
+    , before_(guards.opponentWait().offerStop(true))
 {
-    if (guards_.opponentWait.offerStop)
-        before_ = guards_.opponentWait.offerStop(true);
 }
 
 StopOffer::~StopOffer()
 {
-    if (guards_.opponentWait.offerStop && guards_.SpelActief)
-        guards_.opponentWait.offerStop(before_);
+    if (guards_.SpelActief)
+        guards_.opponentWait().offerStop(before_);
 }
 
 bool waitForOpponent(Guards& guards, const std::function<bool()>& done)

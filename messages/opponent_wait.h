@@ -7,7 +7,7 @@
 // The one way this copy waits for the other (docs/waits.md). A crash, a lost file or a sync
 // engine's quirk on the other side must never leave the player with every button off: every
 // such wait offers the stop while it waits, looks for the other copy's stop file at each poll
-// (through the guards' hooks, set by the main window), and ends at once when the game stops.
+// (through the guards' OpponentWait), and ends at once when the game stops.
 namespace message_file {
 
 // Waits, processing window events, until `done()` holds (true) or the game stops, SpelActief
@@ -18,7 +18,6 @@ namespace message_file {
 bool waitForOpponent(Guards& guards, const std::function<bool()>& done);
 
 // The watch once: his stop file, his files of a finished turn, and, when `waiting`, his absence.
-// Does nothing when the main window has set no watch.
 void watchOpponent(Guards& guards, bool waiting);
 
 // The stop button usable for the life of the object; afterwards it gets back the state it had,

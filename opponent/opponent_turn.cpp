@@ -134,10 +134,7 @@ void OpponentTurn::questionFile()
     }
     // The question goes before any answer is written.
     vraag.remove();
-    if (Beantwoord_Vraag)
-        Beantwoord_Vraag(code);
-    else
-        Logboek(QStringLiteral("question %1 of the opponent left unanswered at ").arg(code));
+    emit Beantwoord_Vraag(code);
 }
 
 bool OpponentTurn::endOfTurnFile()
@@ -229,10 +226,7 @@ void OpponentTurn::radioYamboFile()
     } else if (!cards::isChoiceCard(card)) {
         showRadioYambo(card, RadioYamboAutomatic);
         LogboekRaw(QStringLiteral("executing automatic radio yambo procedure") + top);
-        if (Spiegel_RadioYambo)
-            Spiegel_RadioYambo();
-        else
-            Logboek(QStringLiteral("radio yambo card %1 not mirrored at ").arg(card));
+        emit Spiegel_RadioYambo();
     }
     // Deleted only now: the drawer waits until this side has seen the card.
     ryc.remove();
@@ -259,10 +253,7 @@ void OpponentTurn::radioYamboChoiceFile()
     const QString top = QString::number(spel_.deck.topCard());
     LogboekRaw(QStringLiteral("executing specific radio yambo procedure") + top);
     LogboekRaw(QStringLiteral("executing radio yambo mirror procedure") + top);
-    if (Spiegel_RadioYambo_Keuze)
-        Spiegel_RadioYambo_Keuze(keuze.v1, keuze.v2);
-    else
-        Logboek(QStringLiteral("radio yambo card %1 not mirrored at ").arg(keuze.card));
+    emit Spiegel_RadioYambo_Keuze(keuze.v1, keuze.v2);
     ray.remove();
 }
 
@@ -309,12 +300,7 @@ void OpponentTurn::personnelPlayFile()
     cards::showPersonnelCard(ui_, turn::KompasKaart(code + 20));
     // Deleted before the mirror runs, which writes this side's answer.
     pnu.remove();
-    if (Spiegel_Personnel_Kaart) {
-        Spiegel_Personnel_Kaart();
-    } else {
-        Logboek(QStringLiteral("personnel card %1 not mirrored at ").arg(code));
-        turn::Schrijf_Antwoord(guards_, turn::Antwoord::NietGebruikt);
-    }
+    emit Spiegel_Personnel_Kaart();
     ui_.Personnel->hide();
 }
 

@@ -7,8 +7,8 @@
 #include "turn/spel.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
-#include <functional>
 
 struct Controls;
 namespace message_file { class MessageReader; }
@@ -17,10 +17,12 @@ namespace message_file { class MessageReader; }
 // message files he writes into the shared folder, one pass after the other, until his turn
 // ends, he stops the game or the game stops being active. Every value read is checked before
 // use; a file that fails the checks is logged and deleted, and the turn goes on.
-class OpponentTurn {
+class OpponentTurn : public QObject {
+    Q_OBJECT
 public:
-    OpponentTurn(Controls& ui, Guards& guards, turn::Spel& spel, turn::PiecePictures& pictures)
-        : replay(ui, spel, pictures), ui_(ui), guards_(guards), spel_(spel)
+    OpponentTurn(Controls& ui, Guards& guards, turn::Spel& spel, turn::PiecePictures& pictures,
+                 QObject* parent = nullptr)
+        : QObject(parent), replay(ui, spel, pictures), ui_(ui), guards_(guards), spel_(spel)
     {
     }
 
@@ -29,22 +31,23 @@ public:
     // him look for (Guards::opponentWait) before his other files.
     void Beurt_Tegenspeler();
 
-    // What the loop hands on to the other parts of the game; each is called when set, and a
-    // file whose part is not there yet is logged and deleted.
-    // The opponent's question (.ask), already deleted: its QUESTION code.
-    std::function<void(qint16 vraag)> Beantwoord_Vraag;
-    // An automatic Radio Yambo card the opponent drew; its number is in spel.beurt.Card.
-    std::function<void()> Spiegel_RadioYambo;
-    // A Radio Yambo card with the drawer's choice (spel.beurt.Card) and the vehicles he chose.
-    std::function<void(qint16 veh1, qint16 veh2)> Spiegel_RadioYambo_Keuze;
-    // A Personnel card the opponent played: its code in spel.beurt.Card, his targets in
-    // spel.PersVeh and spel.PersVak.
-    std::function<void()> Spiegel_Personnel_Kaart;
-
     ActionReplay replay;
 
     // The longest pause between two passes, in game milliseconds.
     double passPauseMs = 50;
+
+signals:
+    // What the loop hands on to the other parts of the game (connected in app/); each runs
+    // inside the emit.
+    // The opponent's question (.ask), already deleted: its QUESTION code.
+    void Beantwoord_Vraag(qint16 vraag);
+    // An automatic Radio Yambo card the opponent drew; its number is in spel.beurt.Card.
+    void Spiegel_RadioYambo();
+    // A Radio Yambo card with the drawer's choice (spel.beurt.Card) and the vehicles he chose.
+    void Spiegel_RadioYambo_Keuze(qint16 veh1, qint16 veh2);
+    // A Personnel card the opponent played: its code in spel.beurt.Card, his targets in
+    // spel.PersVeh and spel.PersVak. It writes this side's answer.
+    void Spiegel_Personnel_Kaart();
 
 private:
     // The opponent's file of `kind`, at the path built when his turn started.

@@ -15,9 +15,10 @@
 // copy as they do on the asker's.
 namespace opponent {
 
-// Questions 4 to 6 come with the ambush card (Hinderlaag); the main window hands in the routine
-// that answers them. Without it such a question is logged and, where the asker waits for an
-// answer, answered 1 (no card used) so that he goes on.
+// Questions 4 to 6 come with the ambush card (Hinderlaag); the caller hands in the routine that
+// answers them (the cards', cards/ambush_answers). An empty routine (a test without the cards)
+// logs such a question and, where the asker waits for an answer, answers 1 (no card used) so
+// that he goes on.
 using HinderlaagVraag = std::function<void(turn::Vraag)>;
 
 // Handles the opponent's question file. Question 1 (his shot at the local jeep): with card 29
@@ -27,6 +28,6 @@ using HinderlaagVraag = std::function<void(turn::Vraag)>;
 // island with its passengers to the camp. A code outside 1..6 is logged, the file deleted.
 // `code` is the QUESTION of the file, which the opponent's-turn loop has read and deleted.
 void Beantwoord_Vraag(turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures, qint16 code,
-                      const HinderlaagVraag& hinderlaag = {});
+                      const HinderlaagVraag& hinderlaag);
 
 } // namespace opponent

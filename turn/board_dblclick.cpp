@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "turn/action_rules.h"
 #include "turn/move.h"
+#include "turn/safe_conduct.h"
 #include "widgets/controls.h"
 
 #include <QFrame>
@@ -118,7 +119,7 @@ void BoardDoubleClick::carryOut(const ActionStep& step, Vak sq)
         SideResults& zij = spel_.zij;
         zij.SchotDoel = qint16(std::abs(zij.SchotDoel) - 1);
         if (isVehicle(zij.SchotDoel))
-            Schiet_Op_Voertuig(spel_.state, pictures_, lok, lok, zij.SchotDoel, vraagVrijgeleide);
+            Schiet_Op_Voertuig(spel_.state, pictures_, lok, lok, zij.SchotDoel, vrijgeleideVraag(spel_, guards_, pictures_));
     } else {
         const bool loadFlag = rule.flagQuestion &&
                               MsgBox(QStringLiteral("Wilt u een vlag opladen?"), MsgButtons::YesNo, MsgIcon::Question,

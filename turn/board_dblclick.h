@@ -3,7 +3,6 @@
 #include "board/position.h"
 #include "turn/action_rules.h"
 #include "turn/piece_pictures.h"
-#include "turn/shot.h"
 #include "turn/spel.h"
 #include "turn/target_states.h"
 
@@ -12,8 +11,9 @@ struct Guards;
 
 // The double-click on the board that names the target of the action the player has prepared:
 // the square under the click (in the view shown), the HQ entry or the way out of the camp of a
-// camp vehicle, or the move or shot of a vehicle on the board, carried out at once; then the
-// next turn state, which the turn machine reports. While a Personnel card is played it only
+// camp vehicle, or the move or shot of a vehicle on the board, carried out at once (a shot at
+// the enemy's jeep once its safe-conduct was asked, turn/safe_conduct); then the next turn
+// state, which the turn machine reports. While a Personnel card is played it only
 // names the card's square. A double-click on a mine counts as one on the centre of its square.
 namespace turn {
 
@@ -27,10 +27,6 @@ public:
     // The last point pressed on the board, in whole twips of the view shown.
     board::Twips KlikX = 0;
     board::Twips KlikY = 0;
-
-    // Asked before a shot at the enemy's jeep (its safe-conduct); wired by the main window.
-    // Unset, every shot goes ahead.
-    VrijgeleideVraag vraagVrijgeleide;
 
     // Speelveld_MouseDown: remembers the point (twips of the view shown), unless this side waits
     // for the opponent.

@@ -19,8 +19,9 @@ namespace {
 const QString PersonnelTitle = QStringLiteral("Personnel kaart");
 } // namespace
 
-CardDraws::CardDraws(Controls& ui, Spel& spel, Guards& guards)
-    : ui_(ui)
+CardDraws::CardDraws(Controls& ui, Spel& spel, Guards& guards, QObject* parent)
+    : QObject(parent)
+    , ui_(ui)
     , spel_(spel)
     , guards_(guards)
 {
@@ -107,10 +108,7 @@ void CardDraws::radioYambo(BeurtFase s)
     deck.Bovenste_Kaart_Onderaan();
     logNextCard();
     writeRadioYamboBestand(guards_, spel_.beurt.Card);
-    if (Toon_RadioYambo_Kaart)
-        Toon_RadioYambo_Kaart();
-    else
-        LogboekRaw(QStringLiteral("no radio yambo routine to carry out card %1").arg(spel_.beurt.Card));
+    emit Toon_RadioYambo_Kaart();
     spel_.beurt.BeurtStatus = afterDraw(s);
 }
 
@@ -148,10 +146,7 @@ void CardDraws::derdeKaart(BeurtFase s)
     for (Picture* w : {ui_.KK1, ui_.KK2, ui_.KK3})
         w->setEnabled(true);
     spel_.beurt.BeurtStatus = s == DerdeKaart1 ? VerwerpWacht1 : VerwerpWacht2;
-    if (KK3_Click)
-        KK3_Click();
-    else
-        LogboekRaw(QStringLiteral("no card panel to show the drawn card"));
+    emit KK3_Click();
 }
 
 void CardDraws::verwerpen(BeurtFase s)

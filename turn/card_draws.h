@@ -3,7 +3,7 @@
 #include "base/guards.h"
 #include "turn/spel.h"
 
-#include <functional>
+#include <QObject>
 
 struct Controls;
 
@@ -11,20 +11,23 @@ struct Controls;
 // from the top of the deck. A Radio Yambo card goes under the deck and is carried out at once;
 // a Personnel card goes into the hand, and when the hand is full the player sends one of the
 // three cards back through the card panel. Every change of the deck and the hands is reported
-// to the opponent, whose copy makes the same change.
-class CardDraws {
+// to the opponent, whose copy makes the same change. The cards, which sit above the turn, are
+// reached through its signals.
+class CardDraws : public QObject {
+    Q_OBJECT
 public:
-    CardDraws(Controls& ui, turn::Spel& spel, Guards& guards);
+    CardDraws(Controls& ui, turn::Spel& spel, Guards& guards, QObject* parent = nullptr);
 
     // True for the states 27..38.
     static bool isDrawState(turn::BeurtFase s);
     // Runs the processing of draw state `s`.
     void process(turn::BeurtFase s);
 
+signals:
     // Shows and carries out the Radio Yambo card in Card.
-    std::function<void()> Toon_RadioYambo_Kaart;
+    void Toon_RadioYambo_Kaart();
     // Opens the card view on the drawn third card (state 32 or 38 becomes 31 or 37).
-    std::function<void()> KK3_Click;
+    void KK3_Click();
 
 private:
     void kompasTrekken(turn::BeurtFase s);

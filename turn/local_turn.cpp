@@ -64,8 +64,9 @@ void showAndEnable(QWidget* w)
 
 } // namespace
 
-LocalTurn::LocalTurn(Controls& ui, Spel& spel, Guards& guards, DicePanel& dice)
-    : draws(ui, spel, guards)
+LocalTurn::LocalTurn(Controls& ui, Spel& spel, Guards& guards, DicePanel& dice, QObject* parent)
+    : QObject(parent)
+    , draws(ui, spel, guards, this)
     , ui_(ui)
     , spel_(spel)
     , guards_(guards)
@@ -211,10 +212,7 @@ void LocalTurn::kaartGebruiken()
     ui_.cmdGooi->show();
     setShown({ui_.cmdKompasSluit, ui_.cmdKompasGebruik, ui_.Personnel}, false);
 
-    if (Gebruik_Personnel_Kaart)
-        Gebruik_Personnel_Kaart();
-    else
-        LogboekRaw(QStringLiteral("no personnel card routine to play card %1").arg(card));
+    emit Gebruik_Personnel_Kaart();
     spel_.beurt.BeurtStatus = NaKaart;
 }
 
@@ -289,10 +287,7 @@ void LocalTurn::actieKeuze(BeurtFase s)
     const ActionStep& row = *actionStep(s);
     if (row.fromCamp) {
         const qint16 veh = row.slot == 1 ? spel_.beurt.Veh1 : spel_.beurt.Veh2;
-        if (Lading_Kampvoertuig)
-            Lading_Kampvoertuig(veh);
-        else
-            LogboekRaw(QStringLiteral("no camp loading for vehicle %1").arg(veh));
+        emit Lading_Kampvoertuig(veh);
         hint(QStringLiteral(
             "U koos voor een voertuig in uw kamp. (enkel)klik langzaam op het voertuig om het aantal kompagnieën aan "
             "te passen. indien het een commando voertuig is wordt op dezelfde wijze ook het laden van een mijn in het "

@@ -4,7 +4,7 @@
 #include "turn/card_draws.h"
 #include "turn/spel.h"
 
-#include <functional>
+#include <QObject>
 
 struct Controls;
 class DicePanel;
@@ -13,21 +13,25 @@ class DicePanel;
 // state it sets up the turn panel, puts a hint on the message board and waits, processing
 // window events, until a handler (dice and buttons, vehicle and board double-clicks, the card
 // panel) moves the state on. Each completed step is reported to the opponent in a message file.
-class LocalTurn {
+// What the turn hands on to the camp loading and the cards goes out through its signals,
+// connected in app/.
+class LocalTurn : public QObject {
+    Q_OBJECT
 public:
-    LocalTurn(Controls& ui, turn::Spel& spel, Guards& guards, DicePanel& dice);
+    LocalTurn(Controls& ui, turn::Spel& spel, Guards& guards, DicePanel& dice, QObject* parent = nullptr);
 
     // One own turn. The game sequence calls it with the turn fields at their start values and
     // the game running; it returns after the end-of-turn steps, or at once when the game stops.
     void Eigen_Beurt();
 
-    // The first load of a camp vehicle just chosen (camp loading of the local army).
-    std::function<void(qint16 veh)> Lading_Kampvoertuig;
-    // Plays the Personnel card in Card before the roll.
-    std::function<void()> Gebruik_Personnel_Kaart;
-
-    // The compass-card draws at the end of the turn, with their own hooks to the cards.
+    // The compass-card draws at the end of the turn, with their own signals to the cards.
     CardDraws draws;
+
+signals:
+    // The first load of a camp vehicle just chosen (camp loading of the local army).
+    void Lading_Kampvoertuig(qint16 veh);
+    // Plays the Personnel card in Card before the roll.
+    void Gebruik_Personnel_Kaart();
 
 private:
     void process(turn::BeurtFase s);

@@ -7,14 +7,17 @@ namespace turn {
 
 using namespace board;
 
-TurnMouse::TurnMouse(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures)
+TurnMouse::TurnMouse(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures, ChoicePicks& picks,
+                     QObject* parent)
     : campLoading(spel, pictures)
     , boardDblClick(spel, guards, ui, pictures)
-    , vehicleChoice(spel, guards, ui, pictures, boardDblClick)
-    , vehicleClicks(ui, guards)
+    , vehicleChoice(spel, guards, ui, pictures, boardDblClick, picks)
+    , vehicleClicks(ui, guards, parent)
 {
-    vehicleClicks.enkelKlik = [this](Leger a, qint16 veh) { campLoading.Lading_Kampvoertuig(a, veh); };
-    vehicleClicks.dubbelKlik = [this](Leger a, qint16 veh) { vehicleChoice.Kies_Voertuig(a, veh); };
+    QObject::connect(&vehicleClicks, &VehicleClicks::enkelKlik, &vehicleClicks,
+                     [this](Leger a, qint16 veh) { campLoading.Lading_Kampvoertuig(a, veh); });
+    QObject::connect(&vehicleClicks, &VehicleClicks::dubbelKlik, &vehicleClicks,
+                     [this](Leger a, qint16 veh) { vehicleChoice.Kies_Voertuig(a, veh); });
 }
 
 void TurnMouse::connectControls(Controls& ui)

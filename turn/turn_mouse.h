@@ -11,7 +11,10 @@
 namespace turn {
 
 struct TurnMouse {
-    TurnMouse(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures);
+    // `picks` carries out the picks of a Radio Yambo card with a choice; the click timer's
+    // object is a child of `parent`.
+    TurnMouse(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures, ChoicePicks& picks,
+              QObject* parent = nullptr);
     // Connects the pictures' clicks and the timer, once the controls exist.
     void connectControls(Controls& ui);
 

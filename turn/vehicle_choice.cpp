@@ -1,7 +1,6 @@
 #include "turn/vehicle_choice.h"
 
 #include "base/guards.h"
-#include "base/logboek.h"
 #include "board/board_geometry.h"
 #include "platform/dialogs.h"
 #include "turn/action_rules.h"
@@ -79,11 +78,7 @@ void VehicleChoice::cardPick(bool own, qint16 Index)
 // of two picks fills Veh2, the second Veh1.
 void VehicleChoice::stockReturn(Leger A, qint16 Index)
 {
-    if (!Terug_Uit_Stock) {
-        Logboek(QStringLiteral("no return from the Stock for vehicle %1 at ").arg(Index));
-        return;
-    }
-    if (!Terug_Uit_Stock(A, Index))
+    if (!picks_.Terug_Uit_Stock(A, Index))
         return;
     if (spel_.StockKeuzes == 1)
         spel_.beurt.Veh1 = Index;
@@ -96,11 +91,7 @@ void VehicleChoice::stockReturn(Leger A, qint16 Index)
 // first, and goes out of play.
 void VehicleChoice::removeFromPlay(Leger A, qint16 Index)
 {
-    if (!Operatie_Luipaard) {
-        Logboek(QStringLiteral("no operation leopard for vehicle %1 at ").arg(Index));
-        return;
-    }
-    if (!Operatie_Luipaard(A, Index))  // already out of play: nothing to take
+    if (!picks_.Operatie_Luipaard(A, Index))  // already out of play: nothing to take
         return;
     spel_.beurt.Veh1 = Index;
     spel_.KiesVijand = false;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "turn/board_dblclick.h"
+#include "turn/choice_picks.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
-
-#include <functional>
 
 struct Controls;
 struct Guards;
@@ -17,19 +16,15 @@ namespace turn {
 
 class VehicleChoice {
 public:
-    VehicleChoice(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures, BoardDoubleClick& board)
-        : spel_(spel), guards_(guards), ui_(ui), pictures_(pictures), board_(board)
+    // `picks` carries out the picks of a Radio Yambo card with a choice.
+    VehicleChoice(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures, BoardDoubleClick& board,
+                  ChoicePicks& picks)
+        : spel_(spel), guards_(guards), ui_(ui), pictures_(pictures), board_(board), picks_(picks)
     {
     }
 
     // Kies_Voertuig_1 and _2: vehicle Index (0..10) of army A double-clicked.
     void Kies_Voertuig(board::Leger A, qint16 Index);
-
-    // The Radio Yambo cards carry out the picks of their choice (the cards sit above the turn):
-    // own vehicle Index of army A comes back from the Stock (cards 4, 12, 18), enemy vehicle
-    // Index of army A goes out of play (card 6). Each is false when the vehicle is no pick.
-    std::function<bool(board::Leger A, qint16 Index)> Terug_Uit_Stock;
-    std::function<bool(board::Leger A, qint16 Index)> Operatie_Luipaard;
 
 private:
     void cardPick(bool own, qint16 Index);
@@ -47,6 +42,7 @@ private:
     Controls& ui_;
     PiecePictures& pictures_;
     BoardDoubleClick& board_;
+    ChoicePicks& picks_;
 };
 
 } // namespace turn

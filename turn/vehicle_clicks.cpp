@@ -30,8 +30,7 @@ void VehicleClicks::Voertuig_DblClick(board::Leger army, qint16 veh)
     if (it == pending_.end())
         return;
     pending_.erase(it);
-    if (dubbelKlik)
-        dubbelKlik(army, veh);
+    emit dubbelKlik(army, veh);
 }
 
 void VehicleClicks::VehDblClickTimer_Timer()
@@ -40,8 +39,7 @@ void VehicleClicks::VehDblClickTimer_Timer()
     // procedure may wait, and a click that arrives meanwhile starts a list of its own.
     const std::vector<PendingClick> matured = std::exchange(pending_, {});
     for (const PendingClick& c : matured)
-        if (enkelKlik)
-            enkelKlik(c.army, c.veh);
+        emit enkelKlik(c.army, c.veh);
 }
 
 } // namespace turn

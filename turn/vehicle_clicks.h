@@ -3,7 +3,6 @@
 #include "board/squares.h"
 
 #include <QObject>
-#include <functional>
 #include <vector>
 
 struct Controls;
@@ -18,22 +17,22 @@ struct Guards;
 namespace turn {
 
 class VehicleClicks : public QObject {
+    Q_OBJECT
 public:
-    using VehicleProcedure = std::function<void(board::Leger army, qint16 veh)>;
-
-    VehicleClicks(Controls& ui, Guards& guards) : ui_(ui), guards_(guards) {}
+    VehicleClicks(Controls& ui, Guards& guards, QObject* parent = nullptr) : QObject(parent), ui_(ui), guards_(guards) {}
     // Listens to VehDblClickTimer, once the controls exist.
     void connectTimer();
-
-    // The single-click procedure (Lading_Kampvoertuig) and the double-click one (Kies_Voertuig).
-    VehicleProcedure enkelKlik;
-    VehicleProcedure dubbelKlik;
 
     // Voertuig_1_Click and Voertuig_2_Click: ignored while this side waits for the opponent.
     void Voertuig_Click(board::Leger army, qint16 veh);
     // Voertuig_1_DblClick and Voertuig_2_DblClick: the pending click on that vehicle was the
     // first half of a double-click.
     void Voertuig_DblClick(board::Leger army, qint16 veh);
+
+signals:
+    // The single-click procedure (Lading_Kampvoertuig) and the double-click one (Kies_Voertuig).
+    void enkelKlik(board::Leger army, qint16 veh);
+    void dubbelKlik(board::Leger army, qint16 veh);
 
 private:
     struct PendingClick {

@@ -1,10 +1,12 @@
 #include "base/guards.h"
+#include "tests/support/test_opponent_wait.h"
 
 #include <gtest/gtest.h>
 
 TEST(Guards, AHoldRaisesItsFlagAndEveryWayOutLowersItAgain)
 {
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     guards.SpeelveldBezig = false;
     const auto handler = [&guards](bool leaveEarly) {
         const GuardHold busy(guards, &Guards::SpeelveldBezig);
@@ -21,7 +23,8 @@ TEST(Guards, AHoldRaisesItsFlagAndEveryWayOutLowersItAgain)
 
 TEST(Guards, ANestedHoldNeverReleasesTheOuterOne)
 {
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     {
         const GuardHold outer(guards, &Guards::Busy);
         {
@@ -34,7 +37,8 @@ TEST(Guards, ANestedHoldNeverReleasesTheOuterOne)
 
 TEST(Guards, TheWaitForTheOpponentAlwaysEndsWithWachtenFalse)
 {
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     guards.Wachten = true; // the game sequence holds it around the opponent's turn
     {
         const GuardHold waiting(guards, &Guards::Wachten, GuardHold::LowerOnExit);

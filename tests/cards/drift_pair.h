@@ -65,7 +65,8 @@ struct Copy {
     QWidget window;
     Controls ui;
     turn::Spel spel;
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     rules_test::RecordedPictures pictures;
     bool yes = false;  // the player's answer to every Yes/No box
 
@@ -217,19 +218,16 @@ protected:
             CardBoxes cardBoxes(anna.ui);
             RadioYamboShow show(anna.ui, spel, anna.pictures, anna.guards, cardBoxes);
             cards::RadioYamboChoice choice(spel, anna.guards, anna.pictures);
-            show.RadioYamboKeuze = [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); };
+            QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); });
             turn::BoardDoubleClick board(spel, anna.guards, anna.ui, anna.pictures);
-            turn::VehicleChoice picks(spel, anna.guards, anna.ui, anna.pictures, board);
-            picks.Terug_Uit_Stock = [&](Leger a, qint16 v) { return cards::Terug_Uit_Stock(spel.state, anna.pictures, a, v); };
-            picks.Operatie_Luipaard = [&](Leger a, qint16 v) {
-                return cards::Operatie_Luipaard(spel.state, anna.pictures, a, v);
-            };
+            cards::BoardPicks boardPicks(spel.state, anna.pictures);
+            turn::VehicleChoice picks(spel, anna.guards, anna.ui, anna.pictures, board, boardPicks);
             annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
             CardPanel panel(anna.ui, spel);
             annaPanel = &panel;
             CardDraws draws(anna.ui, spel, anna.guards);
-            draws.Toon_RadioYambo_Kaart = [&] { show.Toon_RadioYambo_Kaart(); };
-            draws.KK3_Click = [&] { panel.KK3_Click(); };
+            QObject::connect(&draws, &CardDraws::Toon_RadioYambo_Kaart, [&] { show.Toon_RadioYambo_Kaart(); });
+            QObject::connect(&draws, &CardDraws::KK3_Click, [&] { panel.KK3_Click(); });
             while (CardDraws::isDrawState(spel.beurt.BeurtStatus) && anna.guards.SpelActief) {
                 draws.process(spel.beurt.BeurtStatus);
                 global().BoardMessage.clear();
@@ -274,14 +272,16 @@ protected:
         turn.passPauseMs = 2;
         turn.replay.pauseMs = 2;
         cards::RadioYamboChoice bobsChoice(bob.spel, bob.guards, bob.pictures);
-        turn.Spiegel_RadioYambo = [this] { cards::Spiegel_RadioYambo(bob.spel, bob.pictures); };
-        turn.Spiegel_RadioYambo_Keuze = [&](qint16 veh1, qint16 veh2) { bobsChoice.Spiegel_RadioYambo_Keuze(veh1, veh2); };
-        turn.Spiegel_Personnel_Kaart = [this] { cards::Spiegel_Personnel_Kaart(bob.ui, bob.spel, bob.guards, bob.pictures); };
-        turn.Beantwoord_Vraag = [this](qint16 code) {
+        QObject::connect(&turn, &OpponentTurn::Spiegel_RadioYambo, [this] { cards::Spiegel_RadioYambo(bob.spel, bob.pictures); });
+        QObject::connect(&turn, &OpponentTurn::Spiegel_RadioYambo_Keuze,
+                         [&](qint16 veh1, qint16 veh2) { bobsChoice.Spiegel_RadioYambo_Keuze(veh1, veh2); });
+        QObject::connect(&turn, &OpponentTurn::Spiegel_Personnel_Kaart,
+                         [this] { cards::Spiegel_Personnel_Kaart(bob.ui, bob.spel, bob.guards, bob.pictures); });
+        QObject::connect(&turn, &OpponentTurn::Beantwoord_Vraag, [this](qint16 code) {
             opponent::Beantwoord_Vraag(bob.spel, bob.guards, bob.pictures, code, [this](turn::Vraag vraag) {
                 cards::Beantwoord_Hinderlaag(bob.ui, bob.spel, bob.guards, bob.pictures, vraag);
             });
-        };
+        });
         int next = 0;
         bool endSent = false;
         QTimer feed;

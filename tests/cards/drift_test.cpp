@@ -168,7 +168,6 @@ TEST_F(DriftPair, TheShotAtTheJeep)
         annaDoes([&] {
             turn::reportWorp(anna.guards, t.D1, t.D2);
             turn::BoardDoubleClick click(anna.spel, anna.guards, anna.ui, anna.pictures);
-            click.vraagVrijgeleide = turn::vrijgeleideVraag(anna.spel, anna.guards, anna.pictures);
             click.doubleClickSquare(jeepSquare);
             turn::reportActie(anna.guards, anna.spel, {1, turn::Dobbelsteen1, false, true});
         });
@@ -241,7 +240,8 @@ TEST_F(DriftPair, TheJeepLeavingItsIslandBoardsAlikeOnBothCopies)
         annaDoes([&] {
             turn::reportWorp(anna.guards, t.D1, t.D2);
             turn::BoardDoubleClick click(anna.spel, anna.guards, anna.ui, anna.pictures);
-            turn::VehicleChoice choice(anna.spel, anna.guards, anna.ui, anna.pictures, click);
+            cards::BoardPicks picks(anna.spel.state, anna.pictures);
+            turn::VehicleChoice choice(anna.spel, anna.guards, anna.ui, anna.pictures, click, picks);
             t.BeurtStatus = turn::Steen1Eerst;
             choice.Kies_Voertuig(Geregeld, Jeep);
             click.doubleClickSquare(PastTheIsland);

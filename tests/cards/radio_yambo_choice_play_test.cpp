@@ -12,6 +12,7 @@
 #include "turn/move_pictures.h"
 #include "turn/turn_mouse.h"
 #include "tests/support/test_names.h"
+#include "tests/support/test_opponent_wait.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -45,12 +46,6 @@ protected:
         guards.SpeelveldBezig = false;
         guards.SpelActief = true;
         mouse.connectControls(ui);
-        mouse.vehicleChoice.Terug_Uit_Stock = [this](Leger a, qint16 v) {
-            return cards::Terug_Uit_Stock(spel.state, pictures, a, v);
-        };
-        mouse.vehicleChoice.Operatie_Luipaard = [this](Leger a, qint16 v) {
-            return cards::Operatie_Luipaard(spel.state, pictures, a, v);
-        };
         ui.VehDblClickTimer->setInterval(ClickInterval);
         // A test that goes wrong ends its card, never the run.
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
@@ -127,11 +122,14 @@ protected:
 
     QTemporaryDir shared;
     QTemporaryDir logFolder;
-    Guards guards;
-    Guards otherGuards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
+    Guards otherGuards{opponentWait};
     turn::Spel spel;
     MovePictures pictures{ui, spel.state};
-    turn::TurnMouse mouse{spel, guards, ui, pictures};
+    // The vehicle double-click carries the picks out through the cards' routines.
+    cards::BoardPicks picks{spel.state, pictures};
+    turn::TurnMouse mouse{spel, guards, ui, pictures, picks};
     cards::RadioYamboChoice choice{spel, guards, pictures};
     FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
     std::optional<cards_test::TwoCopies> copies;

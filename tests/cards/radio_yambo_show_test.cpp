@@ -15,6 +15,7 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "tests/support/test_names.h"
+#include "tests/support/test_opponent_wait.h"
 
 #include <QFrame>
 #include <QTemporaryDir>
@@ -76,7 +77,8 @@ protected:
         clicker.stop();
     }
 
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     CardBoxes boxes{ui};
     QStringList boxTexts;
     QTimer clicker;
@@ -149,7 +151,7 @@ TEST_F(RadioYamboShowTest, ChoiceCardsGoToTheChoiceAndOtherNumbersShowNothing)
     TwoCopies c(busyBoard(), Rebellen);
     RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
     QList<int> chosen;
-    show.RadioYamboKeuze = [&](turn::KompasKaart card) { chosen << card; };
+    QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart card) { chosen << card; });
     for (int card : {4, 6, 12, 18})
         draw(show, c.drawerCopy, card);
     EXPECT_EQ(chosen, (QList<int>{4, 6, 12, 18}));

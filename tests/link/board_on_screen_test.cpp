@@ -11,6 +11,7 @@
 #include "board/invariants.h"
 #include "board/vehicle_tag.h"
 #include "board/window_layout.h"
+#include "cards/stock_return.h"
 #include "messages/message_file.h"
 #include "opponent/opponent_action.h"
 #include "opponent/replay.h"
@@ -212,7 +213,8 @@ TEST_F(BoardOnScreen, ASecondGameStartsWithTheFlagCoversOfNoFlagHome)
 TEST_F(BoardOnScreen, TheChosenVehicleShowsItsRedFrameInBothViews)
 {
     inEachView([&](Leger lok) {
-        turn::TurnMouse mouse{spel, guards, ui, pictures};
+        cards::BoardPicks picks{spel.state, pictures};
+        turn::TurnMouse mouse{spel, guards, ui, pictures, picks};
         spel.beurt.BeurtStatus = turn::Steen1Eerst;
         spel.beurt.D1 = 6;
         spel.beurt.D2 = 2;

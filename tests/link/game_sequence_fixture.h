@@ -5,6 +5,8 @@
 #include "link_window.h"
 #include "platform/ini_file.h"
 #include "tests/support/fake_opponent.h"
+#include "tests/support/rewire.h"
+#include "tests/support/test_opponent_wait.h"
 #include "tests/turn/rules_fixture.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <memory>
+#include <vector>
 
 // Anna's window against Bob's fake copy in a shared folder, with a data folder for the saved
 // games, the dice of the toss scripted and the boxes answered by their titles.
@@ -35,7 +39,7 @@ protected:
         });
         GameSequence& seq = window->sequence;
         // Each roll of the toss: Anna's dice from the script, Bob's sum written as his toss file.
-        seq.Init_Gooien = [this] {
+        rewire(&seq, &GameSequence::Init_Gooien, [this] {
             ++rolls;
             ++attempt;
             frDicesEnabledAtRoll.push_back(window->ui.frDices->isEnabled());
@@ -46,20 +50,20 @@ protected:
                 bob_.send(Kind::OpgooiBestand, {{"GOOI", QString::number(bob)}}, twoDigitSuffix(attempt));
             window->spel.beurt.D1 = qint16(anna / 2);
             window->spel.beurt.D2 = qint16(anna - anna / 2);
-        };
+        });
         // The turns: recorded, then the game is stopped unless the test says otherwise.
-        seq.Eigen_Beurt = [this] {
+        rewire(&seq, &GameSequence::Eigen_Beurt, [this] {
             ownTurns.push_back(window->spel.beurt.Beurt);
             if (onOwnTurn)
                 onOwnTurn();
             else
                 window->guards.SpelActief = false;
-        };
-        seq.Beurt_Tegenspeler = [this] {
+        });
+        rewire(&seq, &GameSequence::Beurt_Tegenspeler, [this] {
             opponentTurns.push_back(window->spel.beurt.Beurt);
             wachtenInOpponentTurn = window->guards.Wachten;
             window->guards.SpelActief = false;
-        };
+        });
         window->ui.cmdStart->setEnabled(true);
     }
 
@@ -81,12 +85,15 @@ protected:
 
     // Bob takes Anna's file of `kind` as his copy does while she waits for him: at the first
     // look of her waits (the watch of every wait for the other copy) that finds it, after
-    // `onTaken` has seen it.
+    // `onTaken` has seen it. The waits reach what they reached before first.
     void bobTakesInHerWaits(Kind kind, std::function<void(const QString& path)> onTaken = {})
     {
         Guards& guards = window->guards;
-        guards.opponentWait.watch = [this, kind, onTaken, watch = guards.opponentWait.watch](bool waiting) {
-            watch(waiting);
+        OpponentWait& before = guards.opponentWait();
+        TestOpponentWait& taker = *herWaits.emplace_back(std::make_unique<TestOpponentWait>());
+        taker.onOfferStop = [&before](bool usable) { return before.offerStop(usable); };
+        taker.onWatch = [this, kind, onTaken, &before](bool waiting) {
+            before.watch(waiting);
             const QString path = bob_.localFile(kind);
             if (!QFile::exists(path))
                 return;
@@ -94,6 +101,7 @@ protected:
                 onTaken(path);
             QFile::remove(path);
         };
+        guards.setOpponentWait(taker);
     }
 
     QList<qint16> deckOf(const QString& path) const
@@ -142,4 +150,6 @@ protected:
     QList<int> opponentTurns;
     bool wachtenInOpponentTurn = false;
     std::function<void()> onOwnTurn;
+    // What Anna's waits reach once Bob takes her files in them (bobTakesInHerWaits).
+    std::vector<std::unique_ptr<TestOpponentWait>> herWaits;
 };

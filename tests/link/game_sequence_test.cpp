@@ -129,11 +129,11 @@ TEST_F(GameSequenceTest, AResumedGameOnTheOpponentsTurnLeavesTheDiceOutOfReach)
     answers["Vorig spel verder zetten?"] = MsgResult::Yes;
     bobStarts(true);
     bool gooiUsable = true;
-    window->sequence.Beurt_Tegenspeler = [&] {
+    rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [&] {
         opponentTurns.push_back(window->spel.beurt.Beurt);
         gooiUsable = window->ui.cmdGooi->isEnabled() && window->ui.cmdGooi->isVisibleTo(window.get());
         window->guards.SpelActief = false;
-    };
+    });
     window->gameButtons.cmdStart_Click();
 
     EXPECT_EQ(opponentTurns, QList<int>{5});
@@ -277,7 +277,7 @@ TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopUsableInHisT
     tosses = {{8, 6}};
     int turnsPlayed = 0;
     onOwnTurn = [&] { window->ui.cmdStop->setEnabled(true); ++turnsPlayed; };
-    window->sequence.Beurt_Tegenspeler = [this] {
+    rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [this] {
         EXPECT_TRUE(window->ui.cmdStop->isEnabled()) << "his whole turn is a wait for him";
         const std::optional<FakeOpponent::Message> eot = bob_.take(Kind::EindeBeurtBestand);
         ASSERT_TRUE(eot);
@@ -287,7 +287,7 @@ TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopUsableInHisT
         afterTurn.beurt.Beurt = 1;
         EXPECT_EQ(eot->keys, (FakeOpponent::Keys{{"STATE", turn::gameDigest(afterTurn)}, {"TURN", "1"}}));
         window->spel.state.KompRes(board::Geregeld) = 25;  // Bob's turn takes Anna's last companies
-    };
+    });
     window->gameButtons.cmdStart_Click();
     EXPECT_EQ(turnsPlayed, 1);
     EXPECT_TRUE(window->spel.Verloren);

@@ -35,10 +35,10 @@ protected:
     // Bob's copy as the game's: his turn followed by the real opponent's turn.
     void realOpponentTurn()
     {
-        window->sequence.Beurt_Tegenspeler = [this] {
+        rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [this] {
             inWait = true;
             window->opponentTurn.Beurt_Tegenspeler();
-        };
+        });
     }
 
     // Bob won the toss and sends a sound deck once he has read Anna's roll; Anna plays brown
@@ -251,14 +251,14 @@ TEST_F(GameStopTest, AStopSavesTheStartOfTheTurnBothCopiesAreIn)
             window->spel.Brandstof(board::Geregeld) = 2;
             window->ui.cmdStop->setEnabled(false);
         };
-        window->sequence.Beurt_Tegenspeler = [&, bobTakesTheEndOfTurn] {
+        rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [&, bobTakesTheEndOfTurn] {
             // Bob takes what he sees while Anna's stop waits for him: her stop file, and her
             // end of turn unless he has stopped reading before it.
             bobTakesInHerWaits(Kind::StopBestand);
             if (bobTakesTheEndOfTurn)
                 bobTakesInHerWaits(Kind::EindeBeurtBestand);
             window->ui.cmdStop->click();
-        };
+        });
         play();
         const QString saved = saved_game::BewaardSpel();
         EXPECT_EQ(platform::readProfileNumber("MAIN", "BEURT", -1, saved), bobTakesTheEndOfTurn ? 2 : 1);
@@ -278,11 +278,14 @@ TEST_F(GameStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
     // A wait that does not end at its first test offers the stop: none may during the stop.
     bool stopping = false;
     int waitsDuringTheStop = 0;
-    const auto offer = window->guards.opponentWait.offerStop;
-    window->guards.opponentWait.offerStop = [&](bool usable) {
+    OpponentWait& stop = window->guards.opponentWait();
+    TestOpponentWait counting;
+    counting.onOfferStop = [&](bool usable) {
         waitsDuringTheStop += stopping;
-        return offer(usable);
+        return stop.offerStop(usable);
     };
+    counting.onWatch = [&](bool waiting) { stop.watch(waiting); };
+    window->guards.setOpponentWait(counting);
     QString board;
     onceReady([this] { return inWait; }, [&] {
         global().Active[1] = false;

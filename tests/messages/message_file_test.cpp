@@ -118,7 +118,6 @@ TEST_F(MessageFileTest, AMessageTheFolderRefusesIsWrittenAgainUntilItIsIn)
 {
     QTemporaryDir logFolder;
     ASSERT_TRUE(logboek::open(QDir(logFolder.path()).filePath("tarvelon.log")));
-    guards.opponentWait.offerStop = [](bool) { return false; };
     struct Case {
         const char* name;
         std::function<void()> refuse;

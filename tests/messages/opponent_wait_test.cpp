@@ -9,21 +9,21 @@
 
 namespace {
 
-// The guards' hooks as the main window sets them, recorded: the stop button's state and each
-// look of the watch.
+// What the waits reach, recorded as the main window's stop would see it: the stop button's
+// state and each look of the watch.
 class OpponentWaitTest : public AnnaAgainstBob {
 protected:
     void SetUp() override
     {
         AnnaAgainstBob::SetUp();
         guards.SpelActief = true;
-        guards.opponentWait.offerStop = [this](bool usable) {
+        opponentWait.onOfferStop = [this](bool usable) {
             const bool before = stopUsable;
             stopUsable = usable;
             offers << usable;
             return before;
         };
-        guards.opponentWait.watch = [this](bool waiting) {
+        opponentWait.onWatch = [this](bool waiting) {
             EXPECT_TRUE(waiting);
             ++looks;
             if (onLook)

@@ -250,7 +250,7 @@ TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoes
         {Kind::ActieBestand, {{"VEH", "tank"}, {"VEHTAG", "tank_2_3_w"}}, "refused opponent's action (VEH -1", true},
     };
     bool mirrored = false;
-    opponentTurn.Spiegel_RadioYambo_Keuze = [&](qint16, qint16) { mirrored = true; };
+    QObject::connect(&opponentTurn, &OpponentTurn::Spiegel_RadioYambo_Keuze, [&](qint16, qint16) { mirrored = true; });
     for (const auto& c : cases) {
         // His dice of this turn are known: an action is judged by the rules of the game.
         spel.beurt.beurtStart();
@@ -282,10 +282,10 @@ TEST_F(OpponentTurnTest, ACardWithAChoiceIsShownAndMirroredWithItsChoiceFile)
     spel.deck.Stack(18) = 32;
     std::optional<std::pair<qint16, qint16>> mirrored;
     qint16 card = 0;
-    opponentTurn.Spiegel_RadioYambo_Keuze = [&](qint16 v1, qint16 v2) {
+    QObject::connect(&opponentTurn, &OpponentTurn::Spiegel_RadioYambo_Keuze, [&](qint16 v1, qint16 v2) {
         mirrored = {v1, v2};
         card = spel.beurt.Card;
-    };
+    });
     ASSERT_TRUE(bob.send(Kind::RadioYamboBestand, {{"CARD", "18"}}));
     ASSERT_TRUE(bob.send(Kind::RadioYamboKeuzeBestand, {{"CARD", "18"}, {"V1", "1"}, {"V2", "0"}, {"V3", "100"}}));
     ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
@@ -343,7 +343,7 @@ TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)
 TEST_F(OpponentTurnTest, TheWatchForHisStopComesFirstInEveryPassAndEveryPoll)
 {
     int looks = 0;
-    guards.opponentWait.watch = [&](bool waiting) {
+    opponentWait.onWatch = [&](bool waiting) {
         EXPECT_TRUE(waiting);
         ++looks;
         if (QFile::exists(bob.ownFile(Kind::StopBestand)))
@@ -421,10 +421,10 @@ TEST_F(OpponentTurnTest, HisRadioYamboCardsAreShownAndTheAutomaticOnesMirrored)
     });
     QList<int> mirrored;
     bool fileThereWhileMirrored = false;
-    opponentTurn.Spiegel_RadioYambo = [&] {
+    QObject::connect(&opponentTurn, &OpponentTurn::Spiegel_RadioYambo, [&] {
         mirrored << spel.beurt.Card;
         fileThereWhileMirrored = QFile::exists(bob.ownFile(Kind::RadioYamboBestand));
-    };
+    });
     // Bob draws card 32 (the top), then card 31, as his deck has them.
     spel.deck.Stack(32) = 11;
     spel.deck.Stack(31) = 2;
@@ -477,11 +477,11 @@ TEST_F(OpponentTurnTest, HisPersonnelCardIsShownMirroredAndAlwaysAnswered)
         QString picture;
     };
     QList<Seen> mirrored;
-    opponentTurn.Spiegel_Personnel_Kaart = [&] {
+    QObject::connect(&opponentTurn, &OpponentTurn::Spiegel_Personnel_Kaart, [&] {
         mirrored << Seen{!QFile::exists(bob.ownFile(Kind::PersonnelGebruikBestand)), ui.Personnel->isVisibleTo(&window),
                          ui.imgPersTekst->picturePath()};
         turn::Schrijf_Antwoord(guards, turn::Antwoord::Gebruikt);
-    };
+    });
 
     const struct {
         const char* name;

@@ -3,6 +3,7 @@
 #include "base/global.h"
 #include "base/guards.h"
 #include "tests/support/global_reset.h"
+#include "tests/support/test_opponent_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 // Anna's copy is the game under test; she plays against Bob through a shared folder of their
-// own, with fresh program-wide variables and guards.
+// own, with fresh program-wide variables and guards (whose waits for Bob reach `opponentWait`).
 class AnnaAgainstBob : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,5 +40,6 @@ protected:
 
     GlobalReset globals;
     QTemporaryDir shared;
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
 };

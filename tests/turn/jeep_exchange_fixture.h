@@ -26,14 +26,17 @@ using namespace board;
 struct Copy {
     QString name;
     turn::Spel spel;
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     rules_test::RecordedPictures pictures;
+
+    explicit Copy(QString n) : name(std::move(n)) {}
 };
 
 class JeepExchange : public AnnaAgainstBob {
 protected:
-    Copy anna{QStringLiteral("anna"), {}, {}, {}};
-    Copy bob{QStringLiteral("bob"), {}, {}, {}};
+    Copy anna{QStringLiteral("anna")};
+    Copy bob{QStringLiteral("bob")};
     QStringList folderStates;
     QStringList boxes;                  // titles of the message boxes, in order
     bool bobUses29 = true;              // Bob's Yes to "Jeep wordt aangevallen!"

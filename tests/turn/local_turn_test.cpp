@@ -3,6 +3,7 @@
 
 #include "base/message_board.h"
 #include "tests/support/change_from_elsewhere.h"
+#include "tests/support/rewire.h"
 #include "turn/move.h"
 #include "widgets/picture.h"
 
@@ -163,7 +164,7 @@ TEST_F(TurnWindow, ACancelledOrRefusedActionWritesNoActionFile)
         window->ui.frDices->setEnabled(true);
         FileConsumer bob(shared.path(), 10);
         std::vector<qint16> loaded;
-        window->localTurn.Lading_Kampvoertuig = [&](qint16 veh) { loaded.push_back(veh); };
+        rewire(&window->localTurn, &LocalTurn::Lading_Kampvoertuig, [&](qint16 veh) { loaded.push_back(veh); });
         ScriptedPlayer player(beurt(), {
             {BeurtStart, [this] { window->ui.cmdGooi->click(); }},
             {DobbelsteenKiezen, [this] { dblClick(window->ui.Dice_1); }},
@@ -277,7 +278,7 @@ TEST_F(TurnWindow, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
     dealDeck({29, 22});
     Controls& ui = window->ui;
     KompasKaart bottomWhenPlayed = 0;
-    window->localTurn.Gebruik_Personnel_Kaart = [&] { bottomWhenPlayed = window->spel.deck.Stack(1); };
+    rewire(&window->localTurn, &LocalTurn::Gebruik_Personnel_Kaart, [&] { bottomWhenPlayed = window->spel.deck.Stack(1); });
     // The board scrolls: any turn of the formatted text will do.
     const auto boardSays = [](const char* text) {
         const QString expected = Format_Board_Message(QString::fromUtf8(text));

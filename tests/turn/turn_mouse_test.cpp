@@ -4,6 +4,7 @@
 #include "tests/turn/rules_fixture.h"
 
 #include "base/guards.h"
+#include "cards/stock_return.h"
 #include "board/board_graph.h"
 #include "board/board_views.h"
 #include "board/invariants.h"
@@ -12,6 +13,8 @@
 #include "turn/move_pictures.h"
 #include "turn/path_validation.h"
 #include "tests/support/test_names.h"
+#include "tests/support/rewire.h"
+#include "tests/support/test_opponent_wait.h"
 
 #include <QTest>
 #include <QTimer>
@@ -101,10 +104,12 @@ protected:
         EXPECT_TRUE(broken.isEmpty()) << broken.join(u'\n').toStdString();
     }
 
-    Guards guards;
+    TestOpponentWait opponentWait;
+    Guards guards{opponentWait};
     Spel spel;
     MovePictures pictures{ui, spel.state};
-    TurnMouse mouse{spel, guards, ui, pictures};
+    cards::BoardPicks picks{spel.state, pictures};
+    TurnMouse mouse{spel, guards, ui, pictures, picks};
     QStringList asked;
     platform::MsgResult answer = platform::MsgResult::Yes;
 
@@ -376,8 +381,10 @@ TEST_F(GreenTurnTest, ACommandoLeavingAMineSquareIsAskedToDropItsMine)
 TEST_F(GreenTurnTest, ADoubleClickChoosesAndASingleClickLoadsOnceEach)
 {
     QStringList calls;
-    mouse.vehicleClicks.enkelKlik = [&](Leger a, qint16 v) { calls << QStringLiteral("enkel %1 %2").arg(armyNumber(a)).arg(v); };
-    mouse.vehicleClicks.dubbelKlik = [&](Leger a, qint16 v) { calls << QStringLiteral("dubbel %1 %2").arg(armyNumber(a)).arg(v); };
+    rewire(&mouse.vehicleClicks, &VehicleClicks::enkelKlik,
+           [&](Leger a, qint16 v) { calls << QStringLiteral("enkel %1 %2").arg(armyNumber(a)).arg(v); });
+    rewire(&mouse.vehicleClicks, &VehicleClicks::dubbelKlik,
+           [&](Leger a, qint16 v) { calls << QStringLiteral("dubbel %1 %2").arg(armyNumber(a)).arg(v); });
 
     doubleClick(vehicle(G, 2));
     QTest::qWait(ClickInterval * 3);
