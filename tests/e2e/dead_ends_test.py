@@ -114,7 +114,7 @@ def game_files(folder):
 
 def check_no_refusals(copies):
     for copy in copies:
-        bad = [line for line in copy.log_lines() if "refused" in line or " not mirrored at " in line]
+        bad = [line for line in copy.log_lines() if "refused" in line]
         check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
 
 

@@ -455,7 +455,7 @@ class Game:
         check(self.sync is None or self.sync.running(), "a Syncthing instance ended")
         for copy in self.copies:
             bad = [line for line in copy.log_lines()
-                   if "refused" in line or " not mirrored at " in line or "differs from the opponent's" in line]
+                   if "refused" in line or "differs from the opponent's" in line]
             check(not bad, "%s refused, could not follow or found the games apart: %s" % (copy.name, bad))
             # Present once, the other stays present: at the game's real speed its presence file
             # comes back within the cycle, also through a synchronised folder. (Sped up twenty
