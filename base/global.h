@@ -1,10 +1,9 @@
 #pragma once
 
 #include "base/message_board.h"
+#include "base/players.h"
 
 #include <QString>
-#include <QStringList>
-#include <QVector>
 #include <array>
 
 // The program-wide variables of the game, one object for the whole run.
@@ -23,11 +22,7 @@ struct Global {
     QString LocalID;        // the local player's identity (12 characters)
     QString LocalUser;      // the local player's name; names every file this side writes
     QString OldLocalUser;
-    qint16 ExtUsersCount = 0;
-    QStringList Folder;       // index 1..ExtUsersCount (index 0 unused): shared folder per player
-    QStringList ExternalUser; // index 1..ExtUsersCount: the player's name
-    QVector<bool> Active;     // index 1..ExtUsersCount: the player has been seen present
-    qint16 CurExtUser = 0;    // the selected or connected player, 0 = none
+    PlayerList ExtUsers;      // the external players, the selected one and the connection
 };
 
 Global& global();
