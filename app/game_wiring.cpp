@@ -84,5 +84,5 @@ void Hoofdvenster::connectTurn()
     localTurn.Gebruik_Personnel_Kaart = [this] {
         cards::Gebruik_Personnel_Kaart(spel, guards, piecePictures, [this] { ui.Personnel->hide(); });
     };
-    connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(ui); });
+    connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(spel.cardBox); });
 }

@@ -481,7 +481,7 @@ private:
         using namespace turn;
         const BeurtFase st = anna.spel.beurt.BeurtStatus;
         if (st == Verwerpen1 || st == Verwerpen2) {
-            if (annaPanel->shownSlot() == QString::number(discardSlot)) {
+            if (annaPanel->shownSlot() == discardSlot) {
                 annaPanel->cmdKompasGebruik_Click();
                 discardSlot = 0;
             } else {
