@@ -16,6 +16,7 @@ struct Global {
     std::array<QString, 2> ArmyFolder; // picture folder per view army - 1: groen_leger/, bruin_leger/
     QString LogFile;
     BoardText BoardMessage; // the text on the scrolling message board; empty = board hidden
+    quint64 BoardClicks = 0; // the player's clicks on the board so far: his "continue"
     std::array<qint16, 24000> DiceTable{}; // the shuffled die faces
 
     // The players.
