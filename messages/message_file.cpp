@@ -112,13 +112,15 @@ void MessageWriter::write(const char* key, int value)
     write(key, QString::number(value));
 }
 
+// Whether every key went in is told by the writes themselves. The file's presence afterwards
+// tells nothing: the opponent takes a complete message at once, often before this returns.
 bool MessageWriter::writeKeys() const
 {
     for (const auto& [key, value] : keys_) {
         if (!platform::writeProfileString(QString::fromLatin1(kind_.section), key, value, path_))
             return false;
     }
-    return platform::File_Exists(path_);
+    return true;
 }
 
 bool MessageWriter::finish(Guards& guards, const std::function<bool()>& stillWanted) const

@@ -89,8 +89,9 @@ public:
     // (the stop file of a game that is ending) writes it in any case. A write that fails is
     // logged ("could not write <path> at ") and tried again, every key from the first, at every
     // poll of a wait for the other copy until it succeeds, the game stops or `stillWanted`
-    // gives up. For the kinds the writer awaits, a file that is in the folder becomes
-    // `guards.PendingFile`. True when the file is in the folder.
+    // gives up. For the kinds the writer awaits, the file written becomes
+    // `guards.PendingFile`. True when every key went in (the opponent may have taken the file
+    // already).
     bool finish(Guards& guards, const std::function<bool()>& stillWanted = {}) const;
 
 private:

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using message_file::MessageReader;
 using message_file::MessageWriter;
@@ -296,4 +298,39 @@ TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurning
     EXPECT_TRUE(wachtenMeanwhile);
     EXPECT_FALSE(guards.Wachten);
     EXPECT_LT(cpu, 0.1 * elapsed) << cpu << " ms of processor in " << elapsed << " ms";
+}
+
+// Bob's copy takes a message the moment its completion key is in, often before Anna's copy has
+// returned from writing it. The message is then his, once: a writer that took the file's
+// absence afterwards for a failed write would put the message into the folder a second time,
+// and Bob would follow the same action twice.
+TEST_F(MessageFileTest, AMessageTakenAtOnceIsWrittenOnlyOnce)
+{
+    guards.SpelActief = true;
+    constexpr int Messages = 300;
+    std::atomic<int> taken = 0;
+    std::atomic<bool> done = false;
+    const QString path = file("anna.act");
+    std::jthread bob([&] {
+        while (!done) {
+            if (MessageReader(Kind::ActieBestand, path).isComplete() && QFile::remove(path))
+                ++taken;
+        }
+    });
+    for (int i = 0; i < Messages; ++i) {
+        MessageWriter actie(Kind::ActieBestand);
+        actie.write("DICE", 1);
+        actie.write("VEH", 3);
+        actie.write("VEHTAG", QStringLiteral("tank_1_0_o"));
+        ASSERT_TRUE(actie.finish(guards));
+        QElapsedTimer clock;
+        clock.start();
+        while (taken < i + 1 && clock.elapsed() < 2000)
+            std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    done = true;
+    bob.join();
+    EXPECT_EQ(taken, Messages);
+    EXPECT_FALSE(QFile::exists(path));
 }

@@ -144,11 +144,13 @@ int main(int argc, char** argv)
     f.write("[GENERAL]\r\nD1=1\r\nD2=2\r\n");
     f.close();
     window.guards.PendingFile = pending;
+    window.guards.SpelActief = true;
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [&] { QFile::remove(pending); });
     Meter meter;
     meter.start();
     message_file::Wacht_Op_Tegenspeler(window.guards);
     meter.report("waiting for the opponent to delete the dice file, board hidden");
+    window.guards.SpelActief = false;
 
     // The opponent's turn before his first file: a look into the folder every pass.
     window.guards.SpelActief = true;
