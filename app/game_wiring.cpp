@@ -72,7 +72,7 @@ void Hoofdvenster::connectTurn()
     connect(&localTurn, &LocalTurn::Gebruik_Personnel_Kaart, this, [this] {
         cards::Gebruik_Personnel_Kaart(spel, guards, piecePictures, [this] { ui.Personnel->hide(); });
     });
-    connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(ui); });
+    connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(spel.cardBox); });
 }
 
 bool Hoofdvenster::offerStop(bool usable)

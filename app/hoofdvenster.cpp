@@ -206,8 +206,8 @@ void Hoofdvenster::cmdSluiten_Click()
     // The polls write nothing more from here on; the program ends, so nothing lowers it.
     guards.Busy = true;
     Wait(200);
-    for (int i = 1; i <= g.ExtUsersCount && i < g.Folder.size(); ++i)
-        message_kinds::deleteMessageFiles(g.Folder.at(i));
+    for (const ExternalPlayer& player : g.ExtUsers)
+        message_kinds::deleteMessageFiles(player.folder);
     platform::exitNow(0);
 }
 

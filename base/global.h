@@ -1,10 +1,9 @@
 #pragma once
 
 #include "base/message_board.h"
+#include "base/players.h"
 
 #include <QString>
-#include <QStringList>
-#include <QVector>
 #include <array>
 
 // The program-wide variables of the game, one object for the whole run.
@@ -17,17 +16,14 @@ struct Global {
     std::array<QString, 2> ArmyFolder; // picture folder per view army - 1: groen_leger/, bruin_leger/
     QString LogFile;
     BoardText BoardMessage; // the text on the scrolling message board; empty = board hidden
+    quint64 BoardClicks = 0; // the player's clicks on the board so far: his "continue"
     std::array<qint16, 24000> DiceTable{}; // the shuffled die faces
 
     // The players.
     QString LocalID;        // the local player's identity (12 characters)
     QString LocalUser;      // the local player's name; names every file this side writes
     QString OldLocalUser;
-    qint16 ExtUsersCount = 0;
-    QStringList Folder;       // index 1..ExtUsersCount (index 0 unused): shared folder per player
-    QStringList ExternalUser; // index 1..ExtUsersCount: the player's name
-    QVector<bool> Active;     // index 1..ExtUsersCount: the player has been seen present
-    qint16 CurExtUser = 0;    // the selected or connected player, 0 = none
+    PlayerList ExtUsers;      // the external players, the selected one and the connection
 };
 
 Global& global();

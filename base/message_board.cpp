@@ -59,12 +59,18 @@ QString scrolledBoardMessage(const QString& boardMessage)
 
 void msgBoard_Click()
 {
-    global().BoardMessage.clear();
+    Global& g = global();
+    ++g.BoardClicks;
+    g.BoardMessage.clear();
 }
 
-void waitForBoardClick()
+void waitForBoardClick(const std::function<bool()>& stillWanted)
 {
-    platform::waitUntil([] { return global().BoardMessage.isEmpty(); });
+    const Global& g = global();
+    const quint64 before = g.BoardClicks;
+    platform::waitUntil([&] {
+        return g.BoardClicks != before || g.BoardMessage.isEmpty() || (stillWanted && !stillWanted());
+    });
 }
 
 void showBoardMessageAndWait(const QString& text)

@@ -5,8 +5,8 @@
 
 // The message board: the game's one status line. A text is stored in global().BoardMessage in
 // its board form and scrolls from right to left until it is replaced or cleared; the empty text
-// hides the board. A click on the board clears the text, and the cards use that click as the
-// player's "continue".
+// hides the board. A click on the board clears the text and is counted in global().BoardClicks:
+// the player's "continue", which the cards wait for.
 
 // The text on the board (global().BoardMessage), read as any string. The board's timer rests
 // while the board is hidden: storing a text calls the hook given to onBoardText, which starts it
@@ -48,12 +48,15 @@ QString Format_Board_Message(const QString& Text);
 // The board text moved on by one character: its first character goes to its end.
 QString scrolledBoardMessage(const QString& boardMessage);
 
-// The board's click: clears the text; the next scroll tick hides the board.
+// The board's click: counts the player's "continue" and clears the text; the next scroll tick
+// hides the board.
 void msgBoard_Click();
 
-// Processes window events until the board text is empty, that is until the player has clicked
-// the board (or someone else cleared it). Returns at once when it is empty already.
-void waitForBoardClick();
+// Processes window events until the player clicks the board, also when a new text took the
+// clicked one's place before the wait looked. A board without a text cannot be clicked: the
+// wait returns at once when the board is empty, and ends when the text is cleared without a
+// click. It also ends as soon as `stillWanted` (when given) turns false.
+void waitForBoardClick(const std::function<bool()>& stillWanted = {});
 
 // Stores `text` in board form and waits until the player has clicked it away.
 void showBoardMessageAndWait(const QString& text);

@@ -1,6 +1,7 @@
 #include "cards/ambush_answers.h"
 
 #include "base/logboek.h"
+#include "cards/card_boxes.h"
 #include "cards/personnel_effects.h"
 #include "cards/personnel_mirror.h"
 #include "platform/dialogs.h"
@@ -65,7 +66,7 @@ void hinderlaagVrijgeleide(Controls& ui, turn::Spel& spel, Guards& guards)
 {
     logAmbush();
     opponentCardUnderDeck(spel, Hinderlaag);
-    showPersonnelCard(ui, Hinderlaag);
+    showPersonnelCard(ui, spel.cardBox, Hinderlaag);
     const char* question = safeConductQuestion(spel.deck, spel.Lok);
     if (question && ask(question))
         useCard(spel, guards, Vrijgeleide, QStringLiteral("using personnel card number 29 against the ambush at "));
@@ -78,7 +79,7 @@ void vrijgeleideGeblokkeerd(Controls& ui, turn::Spel& spel, turn::PiecePictures&
 {
     Logboek(QStringLiteral("external player anulled my card 29 with card number 24 at "));
     opponentCardUnderDeck(spel, ContraSpionage);
-    showPersonnelCard(ui, ContraSpionage);
+    showPersonnelCard(ui, spel.cardBox, ContraSpionage);
     MsgBox(QStringLiteral("Uw tegenstander heeft uw Vrijgeleide geblokkeerd met zijn Contra Spionage."), MsgButtons::Ok,
            MsgIcon::Exclamation, QStringLiteral("Jeep wordt toch vernietigd"));
     destroyJeep(spel, pictures);
@@ -88,7 +89,7 @@ void vrijgeleideGeblokkeerd(Controls& ui, turn::Spel& spel, turn::PiecePictures&
 void hinderlaagContraSpionage(Controls& ui, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures)
 {
     logAmbush();
-    showPersonnelCard(ui, Hinderlaag);
+    showPersonnelCard(ui, spel.cardBox, Hinderlaag);
     const bool use = spel.deck.holds(spel.Lok, ContraSpionage)
                      && ask("Uw jeep kwam in een hinderlaag terecht, u beschikt over Contra Spionage. Wilt u die gebruiken?");
     if (use)

@@ -1,6 +1,8 @@
 #include "cards/card_boxes.h"
 
+#include "base/global.h"
 #include "board/board_geometry.h"
+#include "board/kaart_bestand.h"
 #include "board/window_layout.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
@@ -16,6 +18,13 @@ const QString NaarRechtsTekst = QStringLiteral("Dubbelklik om deze kaart naar re
 const QString NaarMiddenTekst = QStringLiteral("Dubbelklik om deze kaart naar het midden te verplaatsen");
 
 } // namespace
+
+void cards::showPersonnelCard(Controls& ui, turn::CardBox& box, turn::KompasKaart card)
+{
+    ui.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(card));
+    box.card = card;
+    ui.Personnel->show();
+}
 
 void CardBoxes::init()
 {

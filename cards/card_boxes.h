@@ -1,8 +1,18 @@
 #pragma once
 
+#include "turn/spel.h"
+
 #include <QString>
 
 struct Controls;
+
+namespace cards {
+
+// Shows the face of Personnel card `card` (21..32) in the card box Personnel, and keeps it as
+// the card the box shows (`box.card`), which "Meer Info..." describes.
+void showPersonnelCard(Controls& ui, turn::CardBox& box, turn::KompasKaart card);
+
+} // namespace cards
 
 // The two card boxes over the board and their double-clicks. The Radio Yambo box moves between
 // a centred and a right-aligned place, so the player can see the board under it; it keeps its

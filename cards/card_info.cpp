@@ -1,10 +1,6 @@
 #include "cards/card_info.h"
 
-#include "base/global.h"
-#include "board/kaart_bestand.h"
 #include "platform/dialogs.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
 
 namespace cards {
 
@@ -68,19 +64,9 @@ CardInfo personnelInfo(int card)
     return {QString::fromUtf8(InfoTexts[i].title), QString::fromUtf8(InfoTexts[i].text)};
 }
 
-int personnelCardOfPicture(const QString& appPath, const QString& picturePath)
+void cmd_Info_Click(const turn::CardBox& box)
 {
-    if (picturePath.isEmpty())
-        return 0;
-    for (int card = EerstePersonnelKaart; card <= board::LaatsteKaart; ++card)
-        if (picturePath == appPath + board::KaartBestand(card))
-            return card;
-    return 0;
-}
-
-void cmd_Info_Click(const Controls& ui)
-{
-    const CardInfo info = personnelInfo(personnelCardOfPicture(global().AppPath, ui.imgPersTekst->picturePath()));
+    const CardInfo info = personnelInfo(box.card);
     if (info.title.isEmpty())
         return;
     platform::MsgBox(info.text, platform::MsgButtons::Ok, platform::MsgIcon::Information, info.title);

@@ -1,9 +1,7 @@
 #include "cards/card_panel.h"
 
-#include "base/global.h"
-#include "board/kaart_bestand.h"
+#include "cards/card_boxes.h"
 #include "cards/personnel_picks.h"
-#include "turn/card_box.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 
@@ -25,23 +23,22 @@ CardPanel::CardPanel(Controls& ui, Spel& spel)
 {
 }
 
-QString CardPanel::shownSlot() const
+int CardPanel::shownSlot() const
 {
-    return card_box::shownSlot(ui_);
+    return spel_.cardBox.slot;
 }
 
 KompasKaart CardPanel::shownCard() const
 {
-    const QString slot = shownSlot();
-    if (slot == QLatin1String("3"))
+    const int slot = shownSlot();
+    if (slot == DrawnCardSlot)
         return spel_.beurt.Card;
-    const int n = slot.toInt();
-    if (n < 1 || n > HandSlots)
+    if (slot < 1 || slot > HandSlots)
         return 0;
-    return spel_.deck.CardCrd(spel_.Lok, n);
+    return spel_.deck.CardCrd(spel_.Lok, slot);
 }
 
-void CardPanel::openView(const QString& slot, KompasKaart card)
+void CardPanel::openView(int slot, KompasKaart card)
 {
     ui_.KK1->hide();
     ui_.KK2->hide();
@@ -54,10 +51,9 @@ void CardPanel::openView(const QString& slot, KompasKaart card)
     if (spel_.beurt.BeurtStatus == KaartBekijken && !playableBeforeRoll(spel_, card))
         ui_.cmdKompasGebruik->setEnabled(false);
     ui_.cmdEindeBeurt->setEnabled(false);
-    ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(card));
-    ui_.Personnel->show();
+    cards::showPersonnelCard(ui_, spel_.cardBox, card);
     ui_.Personnel->raise();
-    card_box::setShownSlot(ui_, slot);
+    spel_.cardBox.slot = slot;
 }
 
 namespace {
@@ -85,7 +81,7 @@ void CardPanel::openHandSlot(int slot)
         return;
     spel_.beurt.BeurtStatus = *to;
     ui_.cmdKompasGebruik->setText(*to == KaartBekijken ? QStringLiteral("Gebruik") : QStringLiteral("Verwerp"));
-    openView(QString::number(slot), spel_.deck.CardCrd(spel_.Lok, slot));
+    openView(slot, spel_.deck.CardCrd(spel_.Lok, slot));
 }
 
 void CardPanel::KK1_Click()
@@ -105,7 +101,7 @@ void CardPanel::KK3_Click()
         return;
     spel_.beurt.BeurtStatus = *to;
     ui_.cmdKompasGebruik->setText(QStringLiteral("Verwerp"));
-    openView(QStringLiteral("3"), spel_.beurt.Card);
+    openView(DrawnCardSlot, spel_.beurt.Card);
 }
 
 void CardPanel::cmdKompasSluit_Click()

@@ -5,8 +5,8 @@
 struct Controls;
 
 // The Personnel card panel of the turn: the thumbnails KK1 and KK2 (the hand's two cards) and
-// KK3 (a drawn third card), the card box Personnel whose Tag names the card shown ("1", "2" or
-// "3"), and its buttons "Sluit" and "Gebruik"/"Verwerp". The handlers move the turn state and
+// KK3 (a drawn third card), the card box Personnel that shows the card of one of them (its slot
+// kept in Spel::cardBox), and its buttons "Sluit" and "Gebruik"/"Verwerp". The handlers move the turn state and
 // set up the panel; the turn machine does the rest.
 class CardPanel {
 public:
@@ -23,12 +23,12 @@ public:
     // "Gebruik" plays the shown card before the roll; "Verwerp" sends it back.
     void cmdKompasGebruik_Click();
 
-    // The card box's Tag: which card is shown, "1", "2" or "3"; empty while none is.
-    QString shownSlot() const;
+    // Which card the box was opened on: hand slot 1 or 2, 3 for the drawn card; 0 before any.
+    int shownSlot() const;
 
 private:
     void openHandSlot(int slot);
-    void openView(const QString& slot, turn::KompasKaart card);
+    void openView(int slot, turn::KompasKaart card);
     // The card shown in the card box.
     turn::KompasKaart shownCard() const;
 

@@ -1,8 +1,6 @@
 #include "cards/personnel_mirror.h"
 
-#include "base/global.h"
 #include "base/logboek.h"
-#include "board/kaart_bestand.h"
 #include "board/game_state.h"
 #include "board/mirror.h"
 #include "cards/personnel_effects.h"
@@ -160,12 +158,6 @@ bool tellOrAsk(const MirroredCard& card, bool heeftContraSpionage)
 }
 
 } // namespace
-
-void showPersonnelCard(Controls& ui, turn::KompasKaart card)
-{
-    ui.imgPersTekst->loadPicture(global().AppPath + KaartBestand(card));
-    ui.Personnel->show();
-}
 
 QString checkMirroredCard(const GameState& s, Leger ext, int code, int v1, int v2)
 {

@@ -17,9 +17,6 @@ struct Controls;
 // and the answer file tells the opponent whether it was.
 namespace cards {
 
-// Shows Personnel card `card` (21..32) in the card box Personnel.
-void showPersonnelCard(Controls& ui, turn::KompasKaart card);
-
 // What a received card file may name: checkPersonnelFile, and for the ambush (code 5) a
 // vehicle other than the jeep, whose ambush comes through the jeep questions. `ext` is the
 // army that played the card. Empty when the values may be used, else the reason for the log.

@@ -24,7 +24,7 @@ void clearBoard()
 // Waits for the player's click on the message board. False when the game stopped first.
 bool awaitBoardClick(const Guards& guards)
 {
-    platform::waitUntil([&] { return global().BoardMessage.isEmpty() || !guards.SpelActief; });
+    waitForBoardClick([&] { return guards.SpelActief; });
     return guards.SpelActief;
 }
 

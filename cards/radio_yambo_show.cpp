@@ -63,8 +63,7 @@ void RadioYamboShow::Geheime_Spionage()
     }
     boxes_.setOpponentHandShown(true);
     for (int i = 1; i <= std::min<int>(deck.CardCnt(ext), turn::HandSlots); ++i) {
-        ui_.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(deck.CardCrd(ext, i)));
-        ui_.Personnel->show();
+        cards::showPersonnelCard(ui_, spel_.cardBox, deck.CardCrd(ext, i));
         ui_.Personnel->raise();
         // Until the player double-clicks the card away (or the game is stopped under it).
         platform::waitUntil([this] { return ui_.Personnel->isHidden() || !guards_.SpelActief; });

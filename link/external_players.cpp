@@ -17,7 +17,6 @@
 #include <QSignalBlocker>
 
 using player_settings::MaxExternalPlayers;
-using player_settings::Slot;
 
 namespace {
 
@@ -48,11 +47,7 @@ void ExternalPlayers::setUp()
 
 void ExternalPlayers::clear()
 {
-    Global& g = global();
-    g.ExtUsersCount = 0;
-    g.Folder = QStringList{QString()};
-    g.ExternalUser = QStringList{QString()};
-    g.Active = QVector<bool>{false};
+    global().ExtUsers.clear();
     {
         const QSignalBlocker quiet(ui_.Combo_ExternUsers);
         ui_.Combo_ExternUsers->clear();
@@ -63,11 +58,9 @@ void ExternalPlayers::clear()
 
 void ExternalPlayers::load()
 {
-    Global& g = global();
+    PlayerList& players = global().ExtUsers;
     const int count = player_settings::readExtUsersCount();
-    g.Folder = QStringList{QString()};
-    g.ExternalUser = QStringList{QString()};
-    g.Active = QVector<bool>{false};
+    players.clear();
     {
         // The list is rebuilt from the settings, even if a folder was added meanwhile.
         const QSignalBlocker quiet(ui_.Combo_ExternUsers);
@@ -76,13 +69,10 @@ void ExternalPlayers::load()
         ui_.Combo_ExternUsers->setCurrentIndex(0);
     }
     for (int i = 1; i <= count; ++i) {
-        const Slot slot = player_settings::readSlot(i);
-        g.Folder.append(slot.folder);
-        g.ExternalUser.append(slot.externalUser);
-        g.Active.append(slot.active);
-        ui_.Combo_ExternUsers->addItem(slot.externalUser);
+        const ExternalPlayer player = player_settings::readSlot(i);
+        players.append(player);
+        ui_.Combo_ExternUsers->addItem(player.name);
     }
-    g.ExtUsersCount = static_cast<qint16>(count);
     if (count >= 1)
         ui_.Cmd_RemoveFolder->setEnabled(true);
     select(0);
@@ -97,21 +87,21 @@ void ExternalPlayers::select(int index)
 
 void ExternalPlayers::Combo_ExternUsers_Click()
 {
-    Global& g = global();
+    PlayerList& players = global().ExtUsers;
     const int index = ui_.Combo_ExternUsers->currentIndex();
-    if (index < 0 || index == g.CurExtUser)
+    if (index < 0 || index == players.CurExtUser)
         return;
     Logboek(QStringLiteral("selecting extern user at "));
-    g.CurExtUser = static_cast<qint16>(index);
+    players.CurExtUser = static_cast<qint16>(index);
     link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Rood);
 }
 
 void ExternalPlayers::Cmd_AddFolder_Click()
 {
-    Global& g = global();
+    PlayerList& players = global().ExtUsers;
     QWidget* window = ui_.Combo_ExternUsers->window();
     // A hundredth slot would share the suffix "00" and then "01" with others.
-    if (g.ExtUsersCount >= MaxExternalPlayers) {
+    if (players.count() >= MaxExternalPlayers) {
         warn(sound_, window,
              QStringLiteral("Je deelt al %1 mappen met externe spelers: meer kan niet.\n"
                             "Verwijder eerst een map voordat je een nieuwe toevoegt.").arg(MaxExternalPlayers),
@@ -121,8 +111,8 @@ void ExternalPlayers::Cmd_AddFolder_Click()
     const QString p = platform::Browse_For_Folder(window);
     if (p.isEmpty())
         return;
-    for (int i = 1; i <= g.ExtUsersCount; ++i) {
-        if (g.Folder.at(i) == p) {
+    for (const ExternalPlayer& player : players) {
+        if (player.folder == p) {
             warn(sound_, window,
                  QStringLiteral("De gekozen map is reeds gelinkt aan een andere externe speler!!!\n"
                                 "Aangezien je elke map enkel maar met \u00e9\u00e9n externe speler kan delen,\n"
@@ -132,15 +122,12 @@ void ExternalPlayers::Cmd_AddFolder_Click()
         }
     }
     const GuardHold busy(guards_, &Guards::Busy);
-    const int n = g.ExtUsersCount + 1;
+    const int n = players.count() + 1;
     player_settings::storeExtUsersCount(n);
-    const Slot slot{p, player_names::placeholderName(n), false};
-    g.Folder.append(slot.folder);
-    ui_.Combo_ExternUsers->addItem(slot.externalUser);
-    g.ExternalUser.append(slot.externalUser);
-    g.Active.append(slot.active);
-    player_settings::storeSlot(n, slot);
-    g.ExtUsersCount = static_cast<qint16>(n);
+    const ExternalPlayer player{p, player_names::placeholderName(n), false};
+    ui_.Combo_ExternUsers->addItem(player.name);
+    players.append(player);
+    player_settings::storeSlot(n, player);
 }
 
 void ExternalPlayers::Cmd_RemoveFolder_Click()
@@ -154,8 +141,8 @@ void ExternalPlayers::Cmd_RemoveFolder_Click()
 
 void ExternalPlayers::removePlayer(int sel)
 {
-    Global& g = global();
-    if (sel < 1 || sel > g.ExtUsersCount)
+    PlayerList& players = global().ExtUsers;
+    if (!players.player(sel))
         return;
     const int cur = ui_.Combo_ExternUsers->currentIndex();
     const GuardHold busy(guards_, &Guards::Busy);
@@ -163,19 +150,12 @@ void ExternalPlayers::removePlayer(int sel)
         const QSignalBlocker quiet(ui_.Combo_ExternUsers);
         ui_.Combo_ExternUsers->removeItem(sel);
     }
-    const int last = g.ExtUsersCount;
-    for (int i = sel; i < last; ++i) {
-        g.Folder[i] = g.Folder.at(i + 1);
-        g.ExternalUser[i] = g.ExternalUser.at(i + 1);
-        g.Active[i] = g.Active.at(i + 1);
-        player_settings::storeSlot(i, Slot{g.Folder.at(i), g.ExternalUser.at(i), g.Active.at(i)});
-    }
+    const int last = players.count();
+    players.remove(sel);
+    for (int i = sel; i < last; ++i)
+        player_settings::storeSlot(i, *players.player(i));
     player_settings::clearSlot(last);
-    g.ExtUsersCount = static_cast<qint16>(last - 1);
-    g.Folder.removeLast();
-    g.ExternalUser.removeLast();
-    g.Active.removeLast();
-    player_settings::storeExtUsersCount(g.ExtUsersCount);
+    player_settings::storeExtUsersCount(players.count());
 
     const int selection = sel == cur ? 0 : (sel < cur ? cur - 1 : cur);
     select(selection);

@@ -66,8 +66,7 @@ void GameButtons::cmdStart_Click()
             }
         }
     }
-    const QString opponent = g.CurExtUser >= 1 && g.CurExtUser < g.ExternalUser.size() ? g.ExternalUser.at(g.CurExtUser) : QString();
-    Logboek(QStringLiteral("starting game with ") + opponent + QStringLiteral(" at "));
+    Logboek(QStringLiteral("starting game with ") + g.ExtUsers.currentName() + QStringLiteral(" at "));
 
     // Every piece and panel of the last game out of sight.
     for (QWidget* panel : {static_cast<QWidget*>(ui_.frDices), static_cast<QWidget*>(ui_.Stock), static_cast<QWidget*>(ui_.Homers),

@@ -49,18 +49,6 @@ constexpr const char* StateKey = "STATE";
 
 void show(const QString& text) { global().BoardMessage = Format_Board_Message(text); }
 
-QString currentFolder()
-{
-    const Global& g = global();
-    return g.CurExtUser >= 1 && g.CurExtUser < g.Folder.size() ? g.Folder.at(g.CurExtUser) : QString();
-}
-
-QString opponentName()
-{
-    const Global& g = global();
-    return g.CurExtUser >= 1 && g.CurExtUser < g.ExternalUser.size() ? g.ExternalUser.at(g.CurExtUser) : QString();
-}
-
 void setBackColor(QWidget* w, const QColor& colour)
 {
     QPalette palette = w->palette();
@@ -189,7 +177,7 @@ bool GameSequence::handshake()
 {
     phase_ = Phase::Handshake;
     new_game::Init_Interface(ui_, spel_);
-    deleteTossFiles(currentFolder());
+    deleteTossFiles(global().ExtUsers.currentFolder());
     // What an earlier game left behind (a stop file nobody took, a turn's file a sync engine
     // brought back) is no part of this one; only the opponent's start file may already be his
     // start of this game.
@@ -294,7 +282,7 @@ bool GameSequence::toss()
         std::optional<qint16> other;
         if (!waitForOpponent(guards_, [&] { return (other = tossSum(theirs.path())).has_value(); }))
             return false;
-        Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(opponentName()).arg(*other));
+        Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(global().ExtUsers.currentName()).arg(*other));
         theirs.remove();
 
         if (own != *other) {

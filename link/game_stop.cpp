@@ -76,8 +76,8 @@ bool GameStop::offerStop(bool usable)
 bool GameStop::present() const
 {
     // Without a presence seen or lost yet, he counts as present.
-    const Global& g = global();
-    return g.CurExtUser < 1 || g.CurExtUser >= g.Active.size() || g.Active.at(g.CurExtUser);
+    const ExternalPlayer* opponent = global().ExtUsers.current();
+    return !opponent || opponent->active;
 }
 
 void GameStop::cancel()

@@ -26,16 +26,18 @@ using platform::File_Exists;
 
 namespace {
 
-bool isConnected(const Controls& ui)
-{
-    return ui.Check1->isChecked();
-}
-
 // Player i's name once his presence file has told it; a placeholder name sends nothing.
 bool nameLearned(int i)
 {
-    const Global& g = global();
-    return i < g.ExternalUser.size() && player_names::isPlayerName(g.ExternalUser.at(i));
+    const ExternalPlayer* player = global().ExtUsers.player(i);
+    return player && player_names::isPlayerName(player->name);
+}
+
+// Whether this copy is connected, and the "Verbonden" box that shows it.
+void setConnected(const Controls& ui, bool connected)
+{
+    global().ExtUsers.Verbonden = connected;
+    ui.Check1->setChecked(connected);
 }
 
 } // namespace
@@ -57,29 +59,28 @@ void Invitations::setUp()
 
 void Invitations::cmdRequestToPlay_Click()
 {
-    const Global& g = global();
-    const int cur = g.CurExtUser;
-    if (cur < 1 || cur >= g.Folder.size())
+    const PlayerList& players = global().ExtUsers;
+    const ExternalPlayer* invited = players.current();
+    if (!invited)
         return;
-    Logboek(QStringLiteral("sending ") + g.ExternalUser.at(cur) + QStringLiteral(" a request to play at "));
-    peers_.invitedFolders.insert(g.Folder.at(cur));
-    link_files::writeUserId(link_files::ownFile(cur, InvitationExtension));
+    Logboek(QStringLiteral("sending ") + invited->name + QStringLiteral(" a request to play at "));
+    peers_.invitedFolders.insert(invited->folder);
+    link_files::writeUserId(link_files::ownFile(players.CurExtUser, InvitationExtension));
 }
 
 void Invitations::Poll_Invitations()
 {
-    const Global& g = global();
-    if (g.ExtUsersCount == 0 || guards_.Busy)
+    const PlayerList& players = global().ExtUsers;
+    if (players.count() == 0 || guards_.Busy)
         return;
 
     // Inviting only a player who is there.
-    const int cur = g.CurExtUser;
-    ui_.cmdRequestToPlay->setEnabled(cur >= 1 && cur < g.Active.size() && ui_.ShareStatus->isChecked()
-                                     && g.Active.at(cur));
+    const ExternalPlayer* selected = players.current();
+    ui_.cmdRequestToPlay->setEnabled(selected && ui_.ShareStatus->isChecked() && selected->active);
 
-    if (isConnected(ui_))
+    if (players.Verbonden)
         return;
-    for (int i = 1; i <= g.ExtUsersCount; ++i) {
+    for (int i = 1; i <= players.count(); ++i) {
         const QString invitation = link_files::peerFile(i, InvitationExtension);
         if (!nameLearned(i) || invitation.isEmpty() || !File_Exists(invitation))
             continue;
@@ -89,9 +90,9 @@ void Invitations::Poll_Invitations()
             return;
     }
 
-    if (isConnected(ui_))
+    if (players.Verbonden)
         return;
-    for (int i = 1; i <= g.ExtUsersCount; ++i) {
+    for (int i = 1; i <= players.count(); ++i) {
         const QString acceptance = link_files::peerFile(i, AcceptanceExtension);
         if (!nameLearned(i) || acceptance.isEmpty() || !File_Exists(acceptance))
             continue;
@@ -104,21 +105,19 @@ void Invitations::Poll_Invitations()
 
 bool Invitations::believable(int i, const QString& path, bool needsInvitation)
 {
-    const Global& g = global();
-    const QString& folder = g.Folder.at(i);
-    const bool invited = !needsInvitation || peers_.invitedFolders.contains(folder);
-    if (invited && peers_.fits(folder, link_files::readUserId(path), g.LocalID))
+    const ExternalPlayer& player = *global().ExtUsers.player(i);
+    const bool invited = !needsInvitation || peers_.invitedFolders.contains(player.folder);
+    if (invited && peers_.fits(player.folder, link_files::readUserId(path), global().LocalID))
         return true;
     Logboek(QStringLiteral("ignoring ") + path + QStringLiteral(" that does not come from an invited ")
-            + g.ExternalUser.at(i) + QStringLiteral(" at "));
+            + player.name + QStringLiteral(" at "));
     link_files::removeUntilGone(path);
     return false;
 }
 
 bool Invitations::answerInvitation(int i)
 {
-    Global& g = global();
-    const QString name = g.ExternalUser.at(i);
+    const QString name = global().ExtUsers.player(i)->name;
     const QString invitation = link_files::peerFile(i, InvitationExtension);
     Logboek(QStringLiteral("recieved a request to play from ") + name + QStringLiteral(" at "));
     const GuardHold busy(guards_, &Guards::Busy);
@@ -136,41 +135,39 @@ bool Invitations::answerInvitation(int i)
     Logboek(QStringLiteral("sending acceptance to play at "));
     link_files::removeUntilGone(invitation);
     link_files::writeUserId(link_files::ownFile(i, AcceptanceExtension));
-    announceConnection(i);
+    announceConnection(name);
     return true;
 }
 
 void Invitations::takeAcceptance(int i)
 {
-    Global& g = global();
+    const QString name = global().ExtUsers.player(i)->name;
     const QString acceptance = link_files::peerFile(i, AcceptanceExtension);
     const GuardHold busy(guards_, &Guards::Busy);
     Logboek(QStringLiteral("recieved acceptance to play at "));
     sound_.Speel(2);
-    platform::MsgBox(g.ExternalUser.at(i) + QStringLiteral(" heeft jouw uitnodiging aanvaard."),
+    platform::MsgBox(name + QStringLiteral(" heeft jouw uitnodiging aanvaard."),
                      platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral("Spelen maar!!!"),
                      ui_.Combo_ExternUsers->window());
     lockWith(i);
-    announceConnection(i);
+    announceConnection(name);
     QFile::remove(acceptance);
 }
 
 void Invitations::lockWith(int i)
 {
     ui_.frExtern->setEnabled(false);
-    ui_.Check1->setChecked(true);
+    setConnected(ui_, true);
     ui_.Combo_ExternUsers->setCurrentIndex(i);
     players_.Combo_ExternUsers_Click();
     ui_.frLokaal->setEnabled(false);
 }
 
-void Invitations::announceConnection(int i)
+void Invitations::announceConnection(const QString& name)
 {
-    Global& g = global();
-    const QString& name = g.ExternalUser.at(i);
     ui_.cmdStart->setEnabled(true);
-    g.BoardMessage = Format_Board_Message(QStringLiteral("U bent nu verbonden met ") + name
-                                          + QStringLiteral(". druk op 'spel starten' om Tarvelon te beginnen..."));
+    global().BoardMessage = Format_Board_Message(QStringLiteral("U bent nu verbonden met ") + name
+                                                 + QStringLiteral(". druk op 'spel starten' om Tarvelon te beginnen..."));
     Logboek(QStringLiteral("connected and locked with ") + name + QStringLiteral(" at "));
 }
 
@@ -181,15 +178,13 @@ void Invitations::cmdDisconnect_Click()
     const GuardHold busy(guards_, &Guards::Busy);
     platform::Wait(100);
 
-    const int cur = g.CurExtUser;
-    if (cur >= 1 && cur < g.Folder.size())
-        link_files::removeLinkFiles(g.Folder.at(cur));
+    link_files::removeLinkFiles(g.ExtUsers.currentFolder());
     peers_.invitedFolders.clear();
 
-    ui_.Check1->setChecked(false);
+    setConnected(ui_, false);
     ui_.Combo_ExternUsers->setCurrentIndex(0);
     players_.Combo_ExternUsers_Click();
-    g.CurExtUser = 0;
+    g.ExtUsers.CurExtUser = 0;
 
     ui_.frExtern->setEnabled(true);
     ui_.ShareStatus->setEnabled(true);

@@ -28,7 +28,8 @@ public:
     void Poll_Invitations();
 
     // "Verbreken": deletes the link's files in the opponent's folder and brings the link back
-    // to no player, not present and not connected. The other side is not told.
+    // to no player, not present and not connected (PlayerList::Verbonden, which the "Verbonden"
+    // box shows). The other side is not told.
     void cmdDisconnect_Click();
 
 private:
@@ -39,10 +40,11 @@ private:
     // True when the invitation or acceptance file of player i may be believed; otherwise it is
     // logged and deleted.
     bool believable(int i, const QString& path, bool needsInvitation);
-    // Connecting with player i: the player frames locked, "Verbonden", player i selected.
+    // Connecting with player i: the player frames locked, connected ("Verbonden"), player i
+    // selected.
     void lockWith(int i);
-    // The connection made: "Spel Starten" usable, the board and the log say with whom.
-    void announceConnection(int i);
+    // The connection with `name` made: "Spel Starten" usable, the board and the log say with whom.
+    void announceConnection(const QString& name);
 
     Controls& ui_;
     Sound& sound_;

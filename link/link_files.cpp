@@ -25,10 +25,8 @@ constexpr double DeletePauseMs = 20;
 
 QString slotFile(int i, const QString& name, const QString& extension)
 {
-    const Global& g = global();
-    if (i < 1 || i >= g.Folder.size())
-        return {};
-    return message_file::messagePath(g.Folder.at(i), name, extension);
+    const ExternalPlayer* player = global().ExtUsers.player(i);
+    return player ? message_file::messagePath(player->folder, name, extension) : QString();
 }
 
 QString ownFile(int i, const QString& extension)
@@ -38,10 +36,8 @@ QString ownFile(int i, const QString& extension)
 
 QString peerFile(int i, const QString& extension)
 {
-    const Global& g = global();
-    if (i < 1 || i >= g.ExternalUser.size())
-        return {};
-    return slotFile(i, g.ExternalUser.at(i), extension);
+    const ExternalPlayer* player = global().ExtUsers.player(i);
+    return player ? slotFile(i, player->name, extension) : QString();
 }
 
 void writeUserId(const QString& path)

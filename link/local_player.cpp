@@ -167,8 +167,8 @@ void NameBox::User_Name_LostFocus()
         showCurrentName();
         return;
     }
-    for (int i = 1; i <= g.ExtUsersCount && i < g.ExternalUser.size(); ++i) {
-        if (t.toLower() == g.ExternalUser.at(i).toLower()) {
+    for (const ExternalPlayer& player : g.ExtUsers) {
+        if (t.toLower() == player.name.toLower()) {
             sound_.Speel(2);
             platform::MsgBox(QStringLiteral("Deze naam is in gebruik door \u00e9\u00e9n van de externe spelers,\n"
                                             "gelieve een andere naam te gebruiken..."),

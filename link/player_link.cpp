@@ -60,7 +60,7 @@ void PlayerLink::Init_ExternUsers()
 {
     Global& g = global();
     Logboek(QStringLiteral("Initiating extern user interface at "));
-    g.CurExtUser = 0;
+    g.ExtUsers.CurExtUser = 0;
     externalPlayers.clear();
 
     Logboek(QStringLiteral("getting identity data of local player at "));
@@ -92,10 +92,10 @@ void PlayerLink::Init_ExternUsers()
 
     externalPlayers.load();
     // Whatever messages a previous run left behind; other files stay.
-    for (int i = 1; i <= g.ExtUsersCount; ++i)
-        message_kinds::deleteMessageFiles(g.Folder.at(i));
+    for (const ExternalPlayer& player : g.ExtUsers)
+        message_kinds::deleteMessageFiles(player.folder);
 
-    g.CurExtUser = 0;
+    g.ExtUsers.CurExtUser = 0;
     Wait(8500);
     g.BoardMessage.clear();
     ui_.frLokaal->setEnabled(true);

@@ -32,22 +32,22 @@ void storeExtUsersCount(int count)
     SaveSetting(QStringLiteral("ExtUsersCount"), QString::number(count));
 }
 
-Slot readSlot(int i)
+ExternalPlayer readSlot(int i)
 {
-    Slot slot;
-    slot.folder = GetSetting(folderKey(i));
-    slot.externalUser = GetSetting(userKey(i), player_names::placeholderName(i));
-    if (!player_names::isExternalPlayerName(slot.externalUser, i))
-        slot.externalUser = player_names::placeholderName(i);
-    slot.active = readBoolean(GetSetting(activeKey(i), QStringLiteral("False")));
-    return slot;
+    ExternalPlayer player;
+    player.folder = GetSetting(folderKey(i));
+    player.name = GetSetting(userKey(i), player_names::placeholderName(i));
+    if (!player_names::isExternalPlayerName(player.name, i))
+        player.name = player_names::placeholderName(i);
+    player.active = readBoolean(GetSetting(activeKey(i), QStringLiteral("False")));
+    return player;
 }
 
-void storeSlot(int i, const Slot& slot)
+void storeSlot(int i, const ExternalPlayer& player)
 {
-    SaveSetting(folderKey(i), slot.folder);
-    SaveSetting(userKey(i), slot.externalUser);
-    SaveSetting(activeKey(i), booleanText(slot.active));
+    SaveSetting(folderKey(i), player.folder);
+    SaveSetting(userKey(i), player.name);
+    SaveSetting(activeKey(i), booleanText(player.active));
 }
 
 void storeExternalUser(int i, const QString& name)

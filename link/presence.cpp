@@ -38,11 +38,6 @@ QStringList presenceFiles(const QDir& folder)
                             QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Unsorted);
 }
 
-bool isConnected(const Controls& ui)
-{
-    return ui.Check1->isChecked();
-}
-
 } // namespace
 
 Presence::Presence(Controls& ui, Guards& guards, KnownPeers& peers)
@@ -76,21 +71,21 @@ void Presence::logStep(const char* code, const QString& tail) const
 
 void Presence::Poll_Presence()
 {
-    const Global& g = global();
-    if (g.ExtUsersCount == 0 || guards_.Busy)
+    const PlayerList& players = global().ExtUsers;
+    if (players.count() == 0 || guards_.Busy)
         return;
     ActionCounter = static_cast<qint16>((ActionCounter + 1) % CycleSteps);
 
-    const bool connected = isConnected(ui_);
+    const bool connected = players.Verbonden;
     keepOwnFiles(connected);
     if (connected) {
-        checkPeer(g.CurExtUser, true);
+        checkPeer(players.CurExtUser, true);
     } else {
-        for (int i = 1; i <= g.ExtUsersCount; ++i)
+        for (int i = 1; i <= players.count(); ++i)
             checkPeer(i, false);
     }
     if (ActionCounter == NameStep) {
-        for (int i = 1; i <= g.ExtUsersCount; ++i) {
+        for (int i = 1; i <= players.count(); ++i) {
             noteSharedIdentity(i);
             learnName(i);
         }
@@ -99,13 +94,13 @@ void Presence::Poll_Presence()
 
 void Presence::keepOwnFiles(bool connected)
 {
-    const Global& g = global();
+    const PlayerList& players = global().ExtUsers;
     const bool present = ui_.ShareStatus->isChecked();
-    for (int i = 1; i <= g.ExtUsersCount && i < g.ExternalUser.size(); ++i) {
+    for (int i = 1; i <= players.count(); ++i) {
         const QString own = link_files::ownFile(i, IdExtension);
         if (own.isEmpty())
             continue;
-        const QString& name = g.ExternalUser.at(i);
+        const QString name = players.player(i)->name;
         const QString removing = QStringLiteral(" - removing local player ID file for ") + name + QStringLiteral(" at ");
         const QString writing = QStringLiteral(" - writing local player ID file for ") + name + QStringLiteral(" at ");
         if (!present) {
@@ -113,7 +108,7 @@ void Presence::keepOwnFiles(bool connected)
                 logStep("1d", removing);
                 link_files::removeUntilGone(own);
             }
-        } else if (connected && i != g.CurExtUser) {
+        } else if (connected && i != players.CurExtUser) {
             if (File_Exists(own)) {
                 logStep("1b", removing);
                 link_files::removeUntilGone(own);
@@ -127,57 +122,60 @@ void Presence::keepOwnFiles(bool connected)
 
 void Presence::checkPeer(int i, bool connected)
 {
-    Global& g = global();
+    PlayerList& players = global().ExtUsers;
+    ExternalPlayer* player = players.player(i);
     const QString peer = link_files::peerFile(i, IdExtension);
-    if (peer.isEmpty() || i >= g.Active.size())
+    if (peer.isEmpty() || !player)
         return;
-    const QString& name = g.ExternalUser.at(i);
+    const bool selected = i == players.CurExtUser;
+    const QString name = player->name;
     if (ActionCounter == CheckStep) {
-        if (!File_Exists(peer) && i == g.CurExtUser) {
+        if (!File_Exists(peer) && selected) {
             logStep(connected ? "2b" : "2e", QStringLiteral(" - labeling ") + name + QStringLiteral(" as absent at "));
             link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Rood);
-            g.Active[i] = false;
+            player->active = false;
         }
     } else if (ActionCounter == DeleteStep) {
         if (File_Exists(peer)) {
             logStep(connected ? "2a" : "2d", QStringLiteral(" - removing ID file from ") + name + QStringLiteral(" at "));
             link_files::removeUntilGone(peer);
         }
-    } else if (File_Exists(peer) && !g.Active.at(i) && i == g.CurExtUser) {
+    } else if (File_Exists(peer) && !player->active && selected) {
         logStep(connected ? "2c" : "2f", QStringLiteral(" - labeling ") + name + QStringLiteral(" as present at "));
         link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Groen);
-        g.Active[i] = true;
-        peers_.noteId(g.Folder.at(i), link_files::readUserId(peer), g.LocalID);
+        player->active = true;
+        peers_.noteId(player->folder, link_files::readUserId(peer), global().LocalID);
     }
 }
 
 void Presence::learnName(int i)
 {
-    Global& g = global();
-    if (i >= g.ExternalUser.size())
+    const QString& localId = global().LocalID;
+    ExternalPlayer* player = global().ExtUsers.player(i);
+    if (!player)
         return;
     const QString peer = link_files::peerFile(i, IdExtension);
     if (!peer.isEmpty() && File_Exists(peer)) {
         const QString id = link_files::readUserId(peer);
-        if (id != g.LocalID) {
-            peers_.noteId(g.Folder.at(i), id, g.LocalID);
+        if (id != localId) {
+            peers_.noteId(player->folder, id, localId);
             return;
         }
     }
-    const QString name = otherPlayersName(i);
+    const QString name = otherPlayersName(player->folder);
     if (name.isEmpty())
         return;
-    logStep("3", QStringLiteral(" - name of external player ") + g.ExternalUser.at(i) + QStringLiteral(" changed to ")
+    logStep("3", QStringLiteral(" - name of external player ") + player->name + QStringLiteral(" changed to ")
                      + name + QStringLiteral(" at "));
-    g.ExternalUser[i] = name;
+    player->name = name;
     player_settings::storeExternalUser(i, name);
     ui_.Combo_ExternUsers->setItemText(i, name);
 }
 
-QString Presence::otherPlayersName(int i)
+QString Presence::otherPlayersName(const QString& shared)
 {
     const Global& g = global();
-    const QDir folder(g.Folder.at(i));
+    const QDir folder(shared);
     const QStringList files = presenceFiles(folder);
     for (const QString& file : files) {
         const QString path = folder.filePath(file);
@@ -191,7 +189,7 @@ QString Presence::otherPlayersName(int i)
             Logboek(QStringLiteral("skipping presence file ") + file + QStringLiteral(" that names no other player at "));
             continue;
         }
-        peers_.noteId(g.Folder.at(i), id, g.LocalID);
+        peers_.noteId(shared, id, g.LocalID);
         return name;
     }
     return {};
@@ -200,12 +198,13 @@ QString Presence::otherPlayersName(int i)
 void Presence::noteSharedIdentity(int i)
 {
     Global& g = global();
-    if (i >= g.Folder.size() || g.Folder.at(i).isEmpty())
+    const ExternalPlayer* player = g.ExtUsers.player(i);
+    if (!player || player->folder.isEmpty())
         return;
     const auto named = [](const QString& name, const QString& player) {
         return !player.isEmpty() && name.compare(player, Qt::CaseInsensitive) == 0;
     };
-    const QDir folder(g.Folder.at(i));
+    const QDir folder(player->folder);
     const QStringList files = presenceFiles(folder);
     for (const QString& file : files) {
         const QString path = folder.filePath(file);

@@ -37,9 +37,9 @@ private:
     void checkPeer(int i, bool connected);
     // At step 60: the name under which player i's presence file lies, when it is not the known one.
     void learnName(int i);
-    // The first presence file in folder i of somebody else whose name may be a player's; empty
-    // when there is none.
-    QString otherPlayersName(int i);
+    // The first presence file in the shared folder `shared` of somebody else whose name may be
+    // a player's; empty when there is none.
+    QString otherPlayersName(const QString& shared);
     // At step 60: a presence file in folder i that carries our identity under another name, or
     // our name under another identity: another player who cannot be told from us. Logged once
     // per file, and told on the board once, as soon as the board is free.

@@ -50,10 +50,9 @@ Remove_Folder::Remove_Folder(ExternalPlayers& players, QWidget* parent)
     layout->addWidget(Label2);
     layout->addLayout(buttons);
 
-    const Global& g = global();
     Combo_Folders->addItem(QStringLiteral("Geen Map"));
-    for (int i = 1; i <= g.ExtUsersCount && i < g.Folder.size(); ++i)
-        Combo_Folders->addItem(g.Folder.at(i));
+    for (const ExternalPlayer& player : global().ExtUsers)
+        Combo_Folders->addItem(player.folder);
     Combo_Folders->setCurrentIndex(0);
     Combo_Folders_Click();
     Cmd_Remove->setEnabled(false);
@@ -65,11 +64,11 @@ Remove_Folder::Remove_Folder(ExternalPlayers& players, QWidget* parent)
 
 void Remove_Folder::Combo_Folders_Click()
 {
-    const int index = Combo_Folders->currentIndex();
-    const Global& g = global();
-    if (index >= 1 && index < g.ExternalUser.size()) {
+    // Item i of the folders is the folder of player i.
+    const ExternalPlayer* player = global().ExtUsers.player(Combo_Folders->currentIndex());
+    if (player) {
         Cmd_Remove->setEnabled(true);
-        Label2->setText(QStringLiteral("Geselecteerde Map wordt gedeeld met ") + g.ExternalUser.at(index));
+        Label2->setText(QStringLiteral("Geselecteerde Map wordt gedeeld met ") + player->name);
     } else {
         Cmd_Remove->setEnabled(false);
         Label2->clear();

@@ -34,9 +34,9 @@ QString deckFault(const turn::Deck& deck)
 QString BewaardSpel()
 {
     const Global& g = global();
-    if (g.CurExtUser < 1 || g.CurExtUser >= g.ExternalUser.size() || g.DataFolder.isEmpty())
+    const QString name = g.ExtUsers.currentName();
+    if (name.isEmpty() || g.DataFolder.isEmpty())
         return {};
-    const QString& name = g.ExternalUser.at(g.CurExtUser);
     if (!isPlayerName(name))
         return {};
     return g.DataFolder + name + QStringLiteral(".tvl");

@@ -24,19 +24,6 @@ constexpr double PollMs = 50;
 constexpr int DeleteTries = 10;
 constexpr unsigned long DeletePauseMs = 10;
 
-// The shared folder and the name of the current opponent; empty while none is selected.
-QString currentFolder()
-{
-    const Global& g = global();
-    return g.CurExtUser >= 1 && g.CurExtUser < g.Folder.size() ? g.Folder.at(g.CurExtUser) : QString();
-}
-
-QString currentOpponent()
-{
-    const Global& g = global();
-    return g.CurExtUser >= 1 && g.CurExtUser < g.ExternalUser.size() ? g.ExternalUser.at(g.CurExtUser) : QString();
-}
-
 // Tests `done` at the game's poll tick until it holds, processing window events meanwhile;
 // returns at once, without processing events, when it holds already.
 void pollFolder(const std::function<bool()>& done)
@@ -62,18 +49,20 @@ QString messagePath(const QString& folder, const QString& writer, const QString&
 
 QString ownFile(Kind kind, const QString& suffix)
 {
-    return messagePath(currentFolder(), global().LocalUser, extension(kind, suffix));
+    return messagePath(global().ExtUsers.currentFolder(), global().LocalUser, extension(kind, suffix));
 }
 
 QString opponentFile(Kind kind, const QString& suffix)
 {
-    return messagePath(currentFolder(), currentOpponent(), extension(kind, suffix));
+    const PlayerList& players = global().ExtUsers;
+    return messagePath(players.currentFolder(), players.currentName(), extension(kind, suffix));
 }
 
 void deleteGameFiles(Writer writer, std::initializer_list<Kind> keep)
 {
-    const QString name = writer == Writer::Own ? global().LocalUser : currentOpponent();
-    const QString folder = currentFolder();
+    const PlayerList& players = global().ExtUsers;
+    const QString name = writer == Writer::Own ? global().LocalUser : players.currentName();
+    const QString folder = players.currentFolder();
     for (const message_kinds::KindInfo& kind : message_kinds::kinds()) {
         if (!message_kinds::belongsToGame(kind.kind) || kind.kind == Kind::OpgooiBestand
             || std::find(keep.begin(), keep.end(), kind.kind) != keep.end())

@@ -45,13 +45,13 @@ using message_kinds::Kind;
 // separator, which would lead out of the shared folder.
 QString messagePath(const QString& folder, const QString& writer, const QString& extension);
 
-// This side's file of `kind` for the current opponent: LocalUser + extension in
-// Folder(CurExtUser). `suffix` follows the extension: the two digits of a toss file.
+// This side's file of `kind` for the current opponent: LocalUser + extension in his shared
+// folder (PlayerList::current()). `suffix` follows the extension: the two digits of a toss file.
 // Empty while no opponent is selected.
 QString ownFile(Kind kind, const QString& suffix = {});
 
-// The current opponent's file of `kind`: ExternalUser(CurExtUser) + extension in
-// Folder(CurExtUser). Empty while no opponent is selected.
+// The current opponent's file of `kind`: his name + extension in his shared folder. Empty while
+// no opponent is selected.
 QString opponentFile(Kind kind, const QString& suffix = {});
 
 // Whose message files.

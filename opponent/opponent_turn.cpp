@@ -4,6 +4,7 @@
 #include "base/logboek.h"
 #include "base/message_board.h"
 #include "board/kaart_bestand.h"
+#include "cards/card_boxes.h"
 #include "cards/personnel_mirror.h"
 #include "cards/stock_return.h"
 #include "messages/message_file.h"
@@ -297,7 +298,7 @@ void OpponentTurn::personnelPlayFile()
     Logboek(QStringLiteral("before rolling the dices, the opponent uses personnel card number %1 at ").arg(code));
     global().BoardMessage =
         Format_Board_Message(QStringLiteral("de tegenspeler gebruikt voor zijn beurt eerst de personnel kaart die u nu te zien krijgt"));
-    cards::showPersonnelCard(ui_, turn::KompasKaart(code + 20));
+    cards::showPersonnelCard(ui_, spel_.cardBox, turn::KompasKaart(code + 20));
     // Deleted before the mirror runs, which writes this side's answer.
     pnu.remove();
     emit Spiegel_Personnel_Kaart();

@@ -4,7 +4,6 @@
 #include "messages/message_file.h"
 #include "platform/dialogs.h"
 #include "platform/wait.h"
-#include "turn/card_box.h"
 #include "turn/turn_messages.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
@@ -169,9 +168,8 @@ void CardDraws::verwerpen(BeurtFase s)
     Deck& deck = spel_.deck;
     const Leger lok = spel_.Lok;
     const KompasKaart drawn = spel_.beurt.Card;
-    const QString slot = card_box::shownSlot(ui_);
-    if (slot == QLatin1String("1") || slot == QLatin1String("2")) {
-        const int n = slot.toInt();
+    const int n = spel_.cardBox.slot;
+    if (n >= 1 && n <= HandSlots) {
         writePersonnelRuilBestand(guards_, deck.CardCrd(lok, n), drawn, n == 1 ? RuilKeuze::Plaats1 : RuilKeuze::Plaats2);
         // The hand card takes the drawn card's place on top of the deck.
         deck.swapWithTop(lok, n);

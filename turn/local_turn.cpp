@@ -6,7 +6,6 @@
 #include "messages/opponent_wait.h"
 #include "platform/wait.h"
 #include "turn/action_rules.h"
-#include "turn/card_box.h"
 #include "turn/dice_panel.h"
 #include "turn/turn_messages.h"
 #include "widgets/controls.h"
@@ -193,10 +192,10 @@ void LocalTurn::kaartGebruiken()
 
     // The played card leaves the hand for the bottom of the deck.
     Deck& deck = spel_.deck;
-    const int slot = card_box::shownSlot(ui_).toInt();
+    const int slot = spel_.cardBox.slot;
     const KompasKaart card = slot >= 1 && slot <= HandSlots ? deck.CardCrd(spel_.Lok, slot) : KompasKaart(0);
     if (!deck.handCardUnderDeck(spel_.Lok, card)) {
-        LogboekRaw(QStringLiteral("no personnel card in hand slot ") + card_box::shownSlot(ui_));
+        LogboekRaw(QStringLiteral("no personnel card in hand slot ") + (slot ? QString::number(slot) : QString()));
         ui_.Personnel->hide();
         setShown({ui_.cmdKompasSluit, ui_.cmdKompasGebruik}, false);
         spel_.beurt.BeurtStatus = BeurtStart;

@@ -10,6 +10,19 @@
 // or saves the game reads and changes it here; the pictures on the window only show it.
 namespace turn {
 
+// The card box's slot of a drawn third card, after the hand's two.
+inline constexpr int DrawnCardSlot = HandSlots + 1;
+
+// What the Personnel card box shows; the box on the window only shows it.
+struct CardBox {
+    // The card the card panel opened the box on: hand slot 1 or 2, or DrawnCardSlot; 0 before
+    // any. The turn plays or sends back the card of this slot; it stays while the box
+    // shows another side's card.
+    int slot = 0;
+    // The card whose face the box shows, 0 while none: what "Meer Info..." describes.
+    KompasKaart card = 0;
+};
+
 struct Spel {
     board::GameState state = board::newGameState();  // its ZichtLeger: the army whose view is shown
     TurnFields beurt;
@@ -40,6 +53,8 @@ struct Spel {
     qint16 PersVak = -1;
     qint16 StockKeuzes = 0;
     bool KiesVijand = false;
+
+    CardBox cardBox;
 };
 
 } // namespace turn

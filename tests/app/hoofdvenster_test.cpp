@@ -73,8 +73,7 @@ TEST(Hoofdvenster, QuitChimesThenAsksAndNoLeavesEverythingAsItWas)
     ASSERT_TRUE(message.open(QIODevice::WriteOnly));
     message.close();
     const GlobalReset fresh;
-    global().ExtUsersCount = 1;
-    global().Folder = {QString(), shared.path()};
+    global().ExtUsers.append({shared.path(), QString()});
 
     Hoofdvenster w;
     QStringList events;

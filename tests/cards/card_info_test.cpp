@@ -1,8 +1,8 @@
 #include "board/kaart_bestand.h"
+#include "cards/card_boxes.h"
 #include "cards/card_info.h"
 #include "tests/turn/rules_fixture.h"
 #include "tests/turn/turn_window.h"
-#include "turn/card_box.h"
 #include "widgets/picture.h"
 
 #include <QPushButton>
@@ -37,8 +37,8 @@ TEST_F(TurnWindow, ACardWithoutTargetStaysInTheHand)
 }
 
 // "Meer Info..." describes the card whose face the box shows: a hand card opened from its
-// thumbnail, and the opponent's card shown while his play is followed, though the Tag still
-// names the hand slot clicked last. Any other picture shows nothing.
+// thumbnail, and the opponent's card shown while his play is followed, though the box's slot
+// still names the hand slot clicked last. Any other card shows nothing.
 TEST_F(TurnWindow, MoreInfoDescribesTheCardTheBoxShows)
 {
     dealDeck({27, 22});
@@ -51,16 +51,16 @@ TEST_F(TurnWindow, MoreInfoDescribesTheCardTheBoxShows)
 
     // The opponent's card 30, as his turn shows it.
     messageTitles.clear();
-    ui.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(30));
-    ui.Personnel->show();
+    cards::showPersonnelCard(ui, window->spel.cardBox, 30);
+    EXPECT_EQ(ui.imgPersTekst->picturePath(), global().AppPath + board::KaartBestand(30));
     ui.cmd_Info->click();
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Info: Mijnopruimingsdienst")});
-    EXPECT_EQ(card_box::shownSlot(ui), QStringLiteral("1"));
+    EXPECT_EQ(window->cardPanel.shownSlot(), 1);
 
     messageTitles.clear();
-    ui.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(19));
+    cards::showPersonnelCard(ui, window->spel.cardBox, 19);
     ui.cmd_Info->click();
-    ui.imgPersTekst->clearPicture();
+    window->spel.cardBox.card = 0;
     ui.cmd_Info->click();
     EXPECT_TRUE(messageTitles.isEmpty());
 }
@@ -71,13 +71,9 @@ TEST(PersonnelInfo, EveryPersonnelCardHasItsBoxAndNoOtherNumber)
         const cards::CardInfo info = cards::personnelInfo(card);
         EXPECT_TRUE(info.title.startsWith(QStringLiteral("Info: "))) << card;
         EXPECT_FALSE(info.text.isEmpty()) << card;
-        EXPECT_EQ(cards::personnelCardOfPicture(QStringLiteral("/spel/"),
-                                                QStringLiteral("/spel/") + board::KaartBestand(card)),
-                  card);
     }
     for (int card : {0, 19, 20, 33, -1})
         EXPECT_TRUE(cards::personnelInfo(card).title.isEmpty()) << card;
-    EXPECT_EQ(cards::personnelCardOfPicture(QStringLiteral("/spel/"), QStringLiteral("/elders/kompas/pers_01.gif")), 0);
 }
 
 } // namespace

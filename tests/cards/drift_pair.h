@@ -266,7 +266,7 @@ protected:
     {
         active = &bob;
         global().LocalUser = bob.name;
-        global().ExternalUser[1] = anna.name;
+        global().ExtUsers.player(1)->name = anna.name;
         global().BoardMessage.clear();
         OpponentTurn turn(bob.ui, bob.guards, bob.spel, bob.pictures);
         turn.passPauseMs = 2;
@@ -333,7 +333,7 @@ protected:
             EXPECT_FALSE(bobsLog.contains(QStringLiteral("differs from the opponent's"))) << bobsLog.toStdString();
         }
         global().LocalUser = anna.name;
-        global().ExternalUser[1] = bob.name;
+        global().ExtUsers.player(1)->name = bob.name;
         active = &anna;
         EXPECT_EQ(bobWrote, fakeGave) << "Bob's copy answered otherwise than the fake did";
         EXPECT_TRUE(QDir(shared.path()).isEmpty()) << QDir(shared.path()).entryList(QDir::Files).join(u' ').toStdString();
@@ -481,7 +481,7 @@ private:
         using namespace turn;
         const BeurtFase st = anna.spel.beurt.BeurtStatus;
         if (st == Verwerpen1 || st == Verwerpen2) {
-            if (annaPanel->shownSlot() == QString::number(discardSlot)) {
+            if (annaPanel->shownSlot() == discardSlot) {
                 annaPanel->cmdKompasGebruik_Click();
                 discardSlot = 0;
             } else {

@@ -40,9 +40,8 @@ protected:
         ASSERT_TRUE(logFolder.isValid());
         logboek::open(logFolder.filePath(QStringLiteral("test.log")));
         global().LocalUser = QStringLiteral("anna");
-        global().Folder = QStringList{QString(), shared.path()};
-        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        global().CurExtUser = 1;
+        global().ExtUsers.append({shared.path(), QStringLiteral("bob")});
+        global().ExtUsers.CurExtUser = 1;
         guards.SpeelveldBezig = false;
         guards.SpelActief = true;
         mouse.connectControls(ui);

@@ -2,6 +2,7 @@
 #include "link/remove_folder_dialog.h"
 #include "link_window.h"
 #include "platform/settings.h"
+#include "tests/support/player_list.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -84,9 +85,9 @@ TEST_F(ExternalPlayersTest, AddedFoldersGetSlotsWithPlaceholderNames)
     EXPECT_EQ(setting("External_User02"), QStringLiteral("ExtSpeler02"));
     EXPECT_EQ(setting("Active02"), QStringLiteral("False"));
     EXPECT_EQ(items(), (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("ExtSpeler01"), QStringLiteral("ExtSpeler02")}));
-    EXPECT_EQ(global().Folder.mid(1), (QStringList{a.path(), b.path()}));
+    EXPECT_EQ(player_list::folders(global().ExtUsers), (QStringList{a.path(), b.path()}));
     EXPECT_EQ(window->ui.Cmd_RemoveFolder->isEnabled(), removeButton);
-    EXPECT_EQ(global().CurExtUser, 0);
+    EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
     EXPECT_FALSE(window->guards.Busy);
     EXPECT_TRUE(messageTitles.isEmpty());
 }
@@ -100,30 +101,27 @@ TEST_F(ExternalPlayersTest, SameFolderTwiceIsRefusedAndCancelChangesNothing)
     EXPECT_EQ(chimes, std::vector<int>{2});
     EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("1"));
     EXPECT_EQ(setting("Folder02"), Missing);
-    EXPECT_EQ(global().ExtUsersCount, 1);
+    EXPECT_EQ(global().ExtUsers.count(), 1);
     EXPECT_EQ(list()->count(), 2);
 
     // Another letter case is another folder.
     addFolders({a.path().toUpper()});
     EXPECT_EQ(setting("Folder02"), a.path().toUpper());
-    EXPECT_EQ(global().ExtUsersCount, 2);
+    EXPECT_EQ(global().ExtUsers.count(), 2);
 }
 
 TEST_F(ExternalPlayersTest, NoHundredthFolder)
 {
     Global& g = global();
     for (int i = 1; i <= 99; ++i) {
-        g.Folder.append(QStringLiteral("/srv/deel%1").arg(i));
-        g.ExternalUser.append(QStringLiteral("speler"));
-        g.Active.append(false);
+        g.ExtUsers.append({QStringLiteral("/srv/deel%1").arg(i), QStringLiteral("speler"), false});
     }
-    g.ExtUsersCount = 99;
     bool asked = false;
     platform::setFolderPickerAnswerer([&asked] { asked = true; return QStringLiteral("/srv/nieuw"); });
     window->ui.Cmd_AddFolder->click();
     EXPECT_FALSE(asked);
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Te veel mappen")});
-    EXPECT_EQ(g.ExtUsersCount, 99);
+    EXPECT_EQ(g.ExtUsers.count(), 99);
     EXPECT_EQ(setting("ExtUsersCount"), Missing);
     EXPECT_EQ(setting("Folder00"), Missing);
 }
@@ -131,9 +129,9 @@ TEST_F(ExternalPlayersTest, NoHundredthFolder)
 TEST_F(ExternalPlayersTest, RemovingTheFirstMovesTheOthersDownAndKeepsTheSelectedPlayer)
 {
     addFolders({a.path(), b.path()});
-    global().Active[2] = true;
+    global().ExtUsers.player(2)->active = true;
     list()->setCurrentIndex(2);
-    ASSERT_EQ(global().CurExtUser, 2);
+    ASSERT_EQ(global().ExtUsers.CurExtUser, 2);
     link_colours::paintBackground(list(), link_colours::Groen);
 
     withRemoveDialog([](Remove_Folder& dialog) {
@@ -156,8 +154,8 @@ TEST_F(ExternalPlayersTest, RemovingTheFirstMovesTheOthersDownAndKeepsTheSelecte
     EXPECT_EQ(setting("External_User02"), QString());
     EXPECT_EQ(setting("Active02"), QString());
     EXPECT_EQ(items(), (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("ExtSpeler02")}));
-    EXPECT_EQ(global().Folder, (QStringList{QString(), b.path()}));
-    EXPECT_EQ(global().CurExtUser, 1);
+    EXPECT_EQ(player_list::folders(global().ExtUsers), QStringList{b.path()});
+    EXPECT_EQ(global().ExtUsers.CurExtUser, 1);
     EXPECT_EQ(list()->currentIndex(), 1);
     EXPECT_EQ(list()->palette().color(QPalette::Base), link_colours::Rood);
     EXPECT_EQ(logTexts().count(QStringLiteral("selecting extern user at ")), 2);
@@ -172,11 +170,15 @@ TEST_F(ExternalPlayersTest, SelectionFollowsItsPlayerOrFallsBackToNone)
         window->players.externalPlayers.clear();
         addFolders({a.path(), b.path(), c.path()});
         list()->setCurrentIndex(k.selected);
+        const QString selectedFolder = global().ExtUsers.currentFolder();
         window->players.externalPlayers.removePlayer(k.removed);
         EXPECT_EQ(list()->currentIndex(), k.after) << k.selected << " " << k.removed;
-        EXPECT_EQ(global().CurExtUser, k.after) << k.selected << " " << k.removed;
+        EXPECT_EQ(global().ExtUsers.CurExtUser, k.after) << k.selected << " " << k.removed;
         EXPECT_EQ(list()->count(), 3);
-        EXPECT_EQ(global().ExtUsersCount, 2);
+        EXPECT_EQ(global().ExtUsers.count(), 2);
+        // The current player is still the one selected, in his own folder, or nobody.
+        EXPECT_EQ(global().ExtUsers.currentFolder(), k.selected == k.removed ? QString() : selectedFolder)
+            << k.selected << " " << k.removed;
     }
 }
 
@@ -191,8 +193,8 @@ TEST_F(ExternalPlayersTest, RemovingTheOnlyFolderLeavesAnEmptyListAndTheButton)
     EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("0"));
     EXPECT_EQ(setting("Folder01"), QString());
     EXPECT_EQ(items(), QStringList{QStringLiteral("Geen Speler")});
-    EXPECT_EQ(global().CurExtUser, 0);
-    EXPECT_EQ(global().Folder.size(), 1);
+    EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
+    EXPECT_EQ(global().ExtUsers.count(), 0);
     EXPECT_TRUE(window->ui.Cmd_RemoveFolder->isEnabled());
     // Removal touches no file in the folder.
     EXPECT_TRUE(QDir(a.path()).exists());
@@ -214,5 +216,5 @@ TEST_F(ExternalPlayersTest, ClosingTheDialogChangesNothing)
     EXPECT_EQ(setting("Folder01"), a.path());
     EXPECT_EQ(setting("Folder02"), b.path());
     EXPECT_EQ(list()->count(), 3);
-    EXPECT_EQ(global().CurExtUser, 1);
+    EXPECT_EQ(global().ExtUsers.CurExtUser, 1);
 }

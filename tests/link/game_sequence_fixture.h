@@ -26,10 +26,8 @@ protected:
         LinkWindow::SetUp();
         Global& g = global();
         g.LocalUser = QStringLiteral("anna");
-        g.Folder = QStringList{QString(), shared.path()};
-        g.ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        g.ExtUsersCount = 1;
-        g.CurExtUser = 1;
+        g.ExtUsers.append({shared.path(), QStringLiteral("bob")});
+        g.ExtUsers.CurExtUser = 1;
         g.DataFolder = data.path() + QLatin1Char('/');
         platform::setMsgAnswerer([this](const QString& title, const QString& text) {
             messageTitles.push_back(title);

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         GameSequenceTest::SetUp();
-        global().Active = {false, true};
+        global().ExtUsers.player(1)->active = true;
         answers["Spel stoppen?"] = MsgResult::Yes;
         answers["Spel Bewaren?"] = MsgResult::Yes;
     }
@@ -163,7 +163,7 @@ TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
                 QFile::remove(sharedFile(name));
             w.enter();
             // He is gone for the stop button; his stop file says what a stop in that phase says.
-            global().Active = {false, !button};
+            global().ExtUsers.player(1)->active = !button;
             bool stopUsable = false;
             onceReady(w.waiting, [&, button, inTurns = w.inTurns] {
                 stopUsable = window->ui.cmdStop->isEnabled();
@@ -288,7 +288,7 @@ TEST_F(GameStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
     window->guards.setOpponentWait(counting);
     QString board;
     onceReady([this] { return inWait; }, [&] {
-        global().Active[1] = false;
+        global().ExtUsers.player(1)->active = false;
         QTimer::singleShot(300, [&] {
             board = global().BoardMessage;
             stopping = true;

@@ -19,12 +19,17 @@ protected:
     }
 
     void poll() { window->players.invitations.Poll_Invitations(); }
-    bool connected() { return ui().Check1->isChecked(); }
+    // Whether this copy is connected; the "Verbonden" box must show the same.
+    bool connected()
+    {
+        EXPECT_EQ(ui().Check1->isChecked(), global().ExtUsers.Verbonden);
+        return global().ExtUsers.Verbonden;
+    }
 
     void expectConnectedWith(int i, const QString& name)
     {
         EXPECT_TRUE(connected());
-        EXPECT_EQ(global().CurExtUser, i);
+        EXPECT_EQ(global().ExtUsers.CurExtUser, i);
         EXPECT_EQ(ui().Combo_ExternUsers->currentIndex(), i);
         EXPECT_FALSE(ui().frExtern->isEnabled());
         EXPECT_FALSE(ui().frLokaal->isEnabled());
@@ -51,7 +56,7 @@ TEST_F(Invitations, InvitingNeedsASelectedPresentPlayerAndAanwezig)
     for (const Case& c : cases) {
         select(c.selected);
         ui().ShareStatus->setChecked(c.ticked);
-        g.Active[1] = c.active;
+        g.ExtUsers.player(1)->active = c.active;
         poll();
         EXPECT_EQ(ui().cmdRequestToPlay->isEnabled(), c.usable) << c.selected << c.ticked << c.active;
     }
@@ -96,7 +101,7 @@ TEST_F(Invitations, RefusingDeletesOnlyTheInvitation)
     EXPECT_FALSE(has(1, "Bob.acc"));
     EXPECT_FALSE(connected());
     EXPECT_FALSE(window->guards.Busy);
-    EXPECT_EQ(global().CurExtUser, 0);
+    EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
 }
 
 TEST_F(Invitations, AcceptanceOfOurOwnInvitationConnects)
@@ -151,7 +156,7 @@ TEST_F(Invitations, ForeignOrUninvitedAnswersAreIgnored)
 TEST_F(Invitations, UnlearnedNamesSendNothing)
 {
     // Anna's slot still carries its placeholder: a file under it is not seen.
-    global().ExternalUser[1] = QStringLiteral("ExtSpeler01");
+    global().ExtUsers.player(1)->name = QStringLiteral("ExtSpeler01");
     writeLinkFile(1, "ExtSpeler01.rqs", AnnaId);
     poll();
     EXPECT_TRUE(messageTitles.isEmpty());
@@ -183,7 +188,7 @@ TEST_F(Invitations, DisconnectingDeletesTheLinkFilesOfTheOpponentsFolderOnly)
     EXPECT_TRUE(has(1, "sub.xid"));
 
     EXPECT_FALSE(connected());
-    EXPECT_EQ(global().CurExtUser, 0);
+    EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
     EXPECT_EQ(ui().Combo_ExternUsers->currentIndex(), 0);
     EXPECT_TRUE(ui().frExtern->isEnabled());
     EXPECT_TRUE(ui().ShareStatus->isEnabledTo(ui().frLokaal));
@@ -204,6 +209,12 @@ TEST_F(Invitations, DisconnectingDeletesTheLinkFilesOfTheOpponentsFolderOnly)
     writeLinkFile(1, "Anna.acc", AnnaId);
     poll();
     EXPECT_FALSE(connected());
+
+    // Present again, and no longer connected: every folder keeps the own presence file.
+    ui().ShareStatus->setChecked(true);
+    window->players.presence.Poll_Presence();
+    EXPECT_TRUE(has(1, "Bob.xid"));
+    EXPECT_TRUE(has(2, "Bob.xid"));
 }
 
 } // namespace

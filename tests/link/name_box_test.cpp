@@ -20,10 +20,7 @@ protected:
         LinkWindow::SetUp();
         Global& g = global();
         g.LocalUser = QStringLiteral("Piet");
-        g.ExtUsersCount = 1;
-        g.Folder = {QString(), QStringLiteral("/srv/deel")};
-        g.ExternalUser = {QString(), QStringLiteral("jan")};
-        g.Active = {false, false};
+        g.ExtUsers.append({QStringLiteral("/srv/deel"), QStringLiteral("jan"), false});
         window->ui.User_Name->setText(g.LocalUser);
         window->ui.frLokaal->setEnabled(true);
         window->ui.frExtern->setEnabled(true);

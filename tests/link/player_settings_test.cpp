@@ -23,9 +23,9 @@ TEST(PlayerSettings, CountReadsOnlyAWholeNumberUpToNinetyNine)
 TEST(PlayerSettings, SlotDefaultsAndNamesThatMayNotNameAFile)
 {
     TempSettings settings;
-    Slot empty = readSlot(4);
+    ExternalPlayer empty = readSlot(4);
     EXPECT_EQ(empty.folder, QString());
-    EXPECT_EQ(empty.externalUser, QStringLiteral("ExtSpeler04"));
+    EXPECT_EQ(empty.name, QStringLiteral("ExtSpeler04"));
     EXPECT_FALSE(empty.active);
 
     struct Case { const char* stored; const char* read; };
@@ -35,7 +35,7 @@ TEST(PlayerSettings, SlotDefaultsAndNamesThatMayNotNameAFile)
     };
     for (const Case& c : cases) {
         SaveSetting(QStringLiteral("External_User02"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(readSlot(2).externalUser, QString::fromLatin1(c.read)) << c.stored;
+        EXPECT_EQ(readSlot(2).name, QString::fromLatin1(c.read)) << c.stored;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(PlayerSettings, ActiveReadsTrueFalseAndNumbers)
 TEST(PlayerSettings, SlotKeysCarryTheTwoDigitSuffix)
 {
     TempSettings settings;
-    storeSlot(12, Slot{QStringLiteral("/srv/deel"), QStringLiteral("bob"), true});
+    storeSlot(12, ExternalPlayer{QStringLiteral("/srv/deel"), QStringLiteral("bob"), true});
     EXPECT_EQ(GetSetting(QStringLiteral("Folder12")), QStringLiteral("/srv/deel"));
     EXPECT_EQ(GetSetting(QStringLiteral("External_User12")), QStringLiteral("bob"));
     EXPECT_EQ(GetSetting(QStringLiteral("Active12")), QStringLiteral("True"));

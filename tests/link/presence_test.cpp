@@ -29,7 +29,7 @@ TEST_F(Presence, OwnFileFollowsAanwezigAndTheConnection)
 
     // Connected with Anna: only her folder keeps the file.
     select(1);
-    ui().Check1->setChecked(true);
+    global().ExtUsers.Verbonden = true;
     polls(1);
     EXPECT_TRUE(has(1, "Bob.xid"));
     EXPECT_FALSE(has(2, "Bob.xid"));
@@ -54,7 +54,7 @@ TEST_F(Presence, ThePollTimerRunsTheInvitationAndPresencePollsInTurn)
 {
     EXPECT_EQ(ui().Action_Timer->interval(), platform::scaledInterval(250));
     select(1);
-    global().Active[1] = true;
+    global().ExtUsers.player(1)->active = true;
     ui().ShareStatus->setChecked(true);
     // The invitation poll lets the player invite the present player; the presence poll counts.
     struct Tick {
@@ -93,15 +93,15 @@ TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStays
     EXPECT_TRUE(logTexts().contains("timer 1 event 2d - action counter = 1 - removing ID file from Anna at "));
     polls(1);
     EXPECT_EQ(listColour(), link_colours::Rood);
-    EXPECT_FALSE(g.Active[1]);
+    EXPECT_FALSE(g.ExtUsers.player(1)->active);
 
     // Anna writes it again: present at the next poll. Carl is not selected: nothing changes for him.
     writeLinkFile(1, "Anna.xid", AnnaId);
     writeLinkFile(2, "Carl.xid", CarlId);
     polls(1);
     EXPECT_EQ(listColour(), link_colours::Groen);
-    EXPECT_TRUE(g.Active[1]);
-    EXPECT_FALSE(g.Active[2]);
+    EXPECT_TRUE(g.ExtUsers.player(1)->active);
+    EXPECT_FALSE(g.ExtUsers.player(2)->active);
     EXPECT_TRUE(logTexts().contains("timer 1 event 2f - action counter = 3 - labeling Anna as present at "));
 
     // She renews it after each deletion and stays present through the cycle.
@@ -115,11 +115,11 @@ TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStays
     pollTo(1);
     pollTo(0);
     EXPECT_EQ(listColour(), link_colours::Rood);
-    EXPECT_FALSE(g.Active[1]);
+    EXPECT_FALSE(g.ExtUsers.player(1)->active);
     EXPECT_TRUE(logTexts().contains("timer 1 event 2e - action counter = 0 - labeling Anna as absent at "));
 
     // Another selection whose flag is still set stays red until he is seen absent and present again.
-    g.Active[2] = true;
+    g.ExtUsers.player(2)->active = true;
     select(2);
     pollTo(2);
     writeLinkFile(2, "Carl.xid", CarlId);
@@ -136,7 +136,7 @@ TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStays
 TEST_F(Presence, ConnectedOnlyTheOpponentsFileCounts)
 {
     select(2);
-    ui().Check1->setChecked(true);
+    global().ExtUsers.Verbonden = true;
     writeLinkFile(1, "Anna.xid", AnnaId);
     writeLinkFile(2, "Carl.xid", CarlId);
     polls(1);
@@ -177,7 +177,7 @@ TEST_P(NameLearning, LearnsOnlyAnotherPlayersValidName)
     // The files are there again after the deletion at step 1 (which finds no "Anna.xid").
     pollTo(60);
     const QString expected = c.learned ? QString::fromUtf8(c.learned) : QStringLiteral("Anna");
-    EXPECT_EQ(global().ExternalUser[1], expected);
+    EXPECT_EQ(global().ExtUsers.player(1)->name, expected);
     EXPECT_EQ(ui().Combo_ExternUsers->itemText(1), expected);
     EXPECT_EQ(platform::GetSetting(QStringLiteral("External_User01")), expected);
     if (c.learned) {
@@ -208,7 +208,7 @@ TEST_F(Presence, KnownNameWithAForeignIdentityIsConfirmed)
     polls(1); // deletes Anna.xid
     writeLinkFile(1, "Anna.xid", AnnaId);
     pollTo(60);
-    EXPECT_EQ(global().ExternalUser[1], QStringLiteral("Anna"));
+    EXPECT_EQ(global().ExtUsers.player(1)->name, QStringLiteral("Anna"));
 }
 
 // Presence files in Anna's folder beside ours: which of them tell of another player who shares

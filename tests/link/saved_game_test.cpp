@@ -129,7 +129,7 @@ protected:
 TEST_F(SavedGame, IsNamedAfterTheOpponentInTheDataFolder)
 {
     EXPECT_EQ(path, data.path() + QStringLiteral("/bob.tvl"));
-    global().ExternalUser[1] = QStringLiteral("../x");
+    global().ExtUsers.player(1)->name = QStringLiteral("../x");
     EXPECT_EQ(saved_game::BewaardSpel(), QString());
 }
 

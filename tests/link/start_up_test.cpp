@@ -2,6 +2,7 @@
 #include "widgets/picture.h"
 #include "link_window.h"
 #include "platform/settings.h"
+#include "tests/support/player_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,7 +112,7 @@ TEST_F(StartUp, FirstStartAsksForTheNameAndTakesOnlyWhatTheBoxAllows)
     EXPECT_FALSE(ui.ShareStatus->isChecked());
     EXPECT_FALSE(ui.Cmd_RemoveFolder->isEnabled());
     EXPECT_EQ(itemsOf(ui.Combo_ExternUsers), QStringList{QStringLiteral("Geen Speler")});
-    EXPECT_EQ(g.CurExtUser, 0);
+    EXPECT_EQ(g.ExtUsers.CurExtUser, 0);
 }
 
 TEST_F(StartUp, StoredPlayersAreLoadedAndOnlyTheirMessageFilesGo)
@@ -145,13 +146,13 @@ TEST_F(StartUp, StoredPlayersAreLoadedAndOnlyTheirMessageFilesGo)
     EXPECT_EQ(g.LocalUser, QStringLiteral("Jan"));
     EXPECT_EQ(GetSetting(QStringLiteral("LocalUser")), QStringLiteral("Jan"));
     EXPECT_FALSE(logTexts().contains(QStringLiteral("asking for name local player at ")));
-    EXPECT_EQ(g.ExtUsersCount, 3);
-    EXPECT_EQ(g.ExternalUser.mid(1), (QStringList{QStringLiteral("bob"), QStringLiteral("ExtSpeler02"), QStringLiteral("ExtSpeler03")}));
-    EXPECT_EQ(g.Active.mid(1), (QVector<bool>{true, false, false}));
+    EXPECT_EQ(g.ExtUsers.count(), 3);
+    EXPECT_EQ(player_list::names(g.ExtUsers), (QStringList{QStringLiteral("bob"), QStringLiteral("ExtSpeler02"), QStringLiteral("ExtSpeler03")}));
+    EXPECT_EQ(player_list::actives(g.ExtUsers), (QList<bool>{true, false, false}));
     EXPECT_EQ(itemsOf(window->ui.Combo_ExternUsers),
               (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("bob"), QStringLiteral("ExtSpeler02"), QStringLiteral("ExtSpeler03")}));
     EXPECT_EQ(window->ui.Combo_ExternUsers->currentIndex(), 0);
-    EXPECT_EQ(g.CurExtUser, 0);
+    EXPECT_EQ(g.ExtUsers.CurExtUser, 0);
     EXPECT_TRUE(window->ui.Cmd_RemoveFolder->isEnabled());
 
     QStringList left = others;

@@ -54,7 +54,7 @@ TEST_F(MessageFileTest, PathsStayInsideTheSharedFolder)
     EXPECT_EQ(message_file::opponentFile(Kind::StopBestand), file("bob.stp"));
 
     for (const qint16 none : {0, 2, -1}) { // no opponent selected, or out of range
-        global().CurExtUser = none;
+        global().ExtUsers.CurExtUser = none;
         EXPECT_EQ(message_file::ownFile(Kind::WorpBestand), QString()) << none;
         EXPECT_EQ(message_file::opponentFile(Kind::WorpBestand), QString()) << none;
     }
@@ -128,14 +128,14 @@ TEST_F(MessageFileTest, AMessageTheFolderRefusesIsWrittenAgainUntilItIsIn)
     };
     const QString later = file("later");
     const Case cases[] = {
-        {"the folder missing", [&] { global().Folder[1] = later; }, [&] { QDir().mkpath(later); }, false},
+        {"the folder missing", [&] { global().ExtUsers.player(1)->folder = later; }, [&] { QDir().mkpath(later); }, false},
         {"the name taken by a folder", [&] { QDir().mkpath(file("anna.wrp/inside")); },
          [&] { QDir(file("anna.wrp")).removeRecursively(); }, false},
         {"the game stops", [&] { QDir().mkpath(file("anna.wrp/inside")); }, [&] { guards.SpelActief = false; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        global().Folder[1] = shared.path();
+        global().ExtUsers.player(1)->folder = shared.path();
         guards.SpelActief = true;
         guards.PendingFile.clear();
         c.refuse();

@@ -18,9 +18,8 @@ protected:
     {
         ASSERT_TRUE(shared.isValid());
         global().LocalUser = QStringLiteral("anna");
-        global().Folder = QStringList{QString(), shared.path()};
-        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        global().CurExtUser = 1;
+        global().ExtUsers.append({shared.path(), QStringLiteral("bob")});
+        global().ExtUsers.CurExtUser = 1;
     }
 
     QString file(const char* name) const { return QDir(shared.path()).filePath(QString::fromLatin1(name)); }

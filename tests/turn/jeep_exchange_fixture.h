@@ -95,10 +95,10 @@ protected:
     void asBob(const std::function<void()>& work)
     {
         global().LocalUser = bob.name;
-        global().ExternalUser[1] = anna.name;
+        global().ExtUsers.player(1)->name = anna.name;
         work();
         global().LocalUser = anna.name;
-        global().ExternalUser[1] = bob.name;
+        global().ExtUsers.player(1)->name = bob.name;
     }
 
     void noteFolder()

@@ -235,7 +235,7 @@ TEST_F(TurnWindow, AThirdPersonnelCardIsExchangedThroughTheCardPanel)
     ScriptedPlayer player(beurt(), {
         {Verwerpen1, [&] {
              EXPECT_EQ(ui.cmdKompasGebruik->text(), QStringLiteral("Verwerp"));
-             EXPECT_EQ(window->cardPanel.shownSlot(), QStringLiteral("3"));
+             EXPECT_EQ(window->cardPanel.shownSlot(), 3);
              EXPECT_FALSE(ui.cmdEindeBeurt->isEnabled());
              ui.cmdKompasSluit->click();
          }},
@@ -245,7 +245,7 @@ TEST_F(TurnWindow, AThirdPersonnelCardIsExchangedThroughTheCardPanel)
              QTest::mouseClick(ui.KK2, Qt::LeftButton, {}, QPoint(5, 5));
          }},
         {Verwerpen1, [&] {
-             EXPECT_EQ(window->cardPanel.shownSlot(), QStringLiteral("2"));
+             EXPECT_EQ(window->cardPanel.shownSlot(), 2);
              ui.cmdKompasGebruik->click();
          }},
     }, &window->guards);

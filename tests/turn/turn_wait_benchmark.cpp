@@ -122,9 +122,8 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     QTemporaryDir shared;
     global().LocalUser = QStringLiteral("anna");
-    global().Folder = QStringList{QString(), shared.path()};
-    global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-    global().CurExtUser = 1;
+    global().ExtUsers.append({shared.path(), QStringLiteral("bob")});
+    global().ExtUsers.CurExtUser = 1;
 
     Hoofdvenster window;
     window.show();

@@ -168,10 +168,8 @@ protected:
         LinkWindow::SetUp();
         ASSERT_TRUE(shared.isValid());
         global().LocalUser = QStringLiteral("anna");
-        global().Folder = QStringList{QString(), shared.path()};
-        global().ExternalUser = QStringList{QString(), QStringLiteral("bob")};
-        global().CurExtUser = 1;
-        global().ExtUsersCount = 1;
+        global().ExtUsers.append({shared.path(), QStringLiteral("bob")});
+        global().ExtUsers.CurExtUser = 1;
         Build_Dice_Table();
         turn::Spel& spel = window->spel;
         spel.Lok = board::Geregeld;

@@ -153,6 +153,39 @@ TEST_F(MessageBoardView, WaitForClickReturnsOnTheClickAndNotBefore)
     EXPECT_NE(boardAtClick, Format_Board_Message(prompt));
 }
 
+// The click is the player's "continue", not the board's text: a text that takes the prompt's
+// place without a click keeps the wait going, and a click stays a click when another text (the
+// presence poll's notice, say) is stored before the wait looks again.
+TEST_F(MessageBoardView, WaitForClickGoesByTheClickNotByTheText)
+{
+    const QString notice = Format_Board_Message(QStringLiteral("een andere speler in deze map"));
+    bool replacedWithoutClick = false;
+    bool clicked = false;
+    QTimer::singleShot(50, [&] {
+        tick();
+        global().BoardMessage = Format_Board_Message(QStringLiteral("tweede prompt"));
+        replacedWithoutClick = true;
+    });
+    QTimer::singleShot(150, [&] {
+        tick();
+        clicked = true;
+        QTest::mouseClick(board, Qt::LeftButton);
+        global().BoardMessage = notice;
+    });
+    // Ends a wait that the click failed to end, so a fault fails the test instead of hanging it.
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] { rescued = true; msgBoard_Click(); global().BoardMessage.clear(); });
+    rescue.start(5000);
+    showBoardMessageAndWait(QStringLiteral("klik om verder te gaan"));
+    EXPECT_FALSE(rescued);
+    EXPECT_TRUE(replacedWithoutClick);
+    EXPECT_TRUE(clicked);
+    // The notice stays on the board for the player to read.
+    EXPECT_EQ(global().BoardMessage, notice);
+}
+
 TEST_F(MessageBoardView, WaitForClickReturnsAtOnceOnAnEmptyBoard)
 {
     QElapsedTimer elapsed;
