@@ -2,7 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 #include "platform/browser.h"
 #include "platform/dialogs.h"
 
@@ -17,7 +17,7 @@ namespace {
 // Opens a page of the program folder once the desktop has told whether it has a browser; the
 // window goes on meanwhile. No browser at all is told without a sound; a browser that cannot
 // open the page is told after the message chime.
-void openHelpPage(const QString& page, Sound& sound, QWidget* window)
+void openHelpPage(const QString& page, GameSounds& sound, QWidget* window)
 {
     platform::findBrowser(window, [page, &sound, window](bool found) {
         if (!found) {
@@ -37,12 +37,12 @@ void openHelpPage(const QString& page, Sound& sound, QWidget* window)
 
 } // namespace
 
-void cmdRules_Click(Sound& sound, QWidget* window)
+void cmdRules_Click(GameSounds& sound, QWidget* window)
 {
     openHelpPage(QStringLiteral("help/rules.html"), sound, window);
 }
 
-void Cmd_HowTo_Click(Sound& sound, QWidget* window)
+void Cmd_HowTo_Click(GameSounds& sound, QWidget* window)
 {
     openHelpPage(QStringLiteral("help/sharebox.html"), sound, window);
 }

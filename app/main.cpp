@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     // The window closes only through the quit button.
     app.setQuitOnLastWindowClosed(false);
     platform::loadDutchTranslation();
+    platform::useWidgetMessageBoxes();
     fatal_error::setHandler([](const QString& what) {
         fatal_error::endProgram(what, [](const QString& title, const QString& text) {
             platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical, title);

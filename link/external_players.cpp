@@ -4,7 +4,7 @@
 #include "base/global.h"
 #include "base/guards.h"
 #include "base/logboek.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 #include "link/link_colours.h"
 #include "link/player_names.h"
 #include "link/player_settings.h"
@@ -22,7 +22,7 @@ namespace {
 
 const QString NoPlayer = QStringLiteral("Geen Speler");
 
-void warn(Sound& sound, QWidget* window, const QString& text, const QString& title)
+void warn(GameSounds& sound, QWidget* window, const QString& text, const QString& title)
 {
     sound.Speel(2);
     platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, title, window);
@@ -30,7 +30,7 @@ void warn(Sound& sound, QWidget* window, const QString& text, const QString& tit
 
 } // namespace
 
-ExternalPlayers::ExternalPlayers(Controls& ui, Sound& sound, Guards& guards)
+ExternalPlayers::ExternalPlayers(Controls& ui, GameSounds& sound, Guards& guards)
     : ui_(ui)
     , sound_(sound)
     , guards_(guards)

@@ -4,7 +4,7 @@
 
 struct Controls;
 struct Guards;
-class Sound;
+class GameSounds;
 
 // The list of external players: one shared folder per player, shown in Combo_ExternUsers
 // (item 0 "Geen Speler", item i the player of Folder(i)) and kept in the settings. Every change
@@ -12,7 +12,7 @@ class Sound;
 class ExternalPlayers : public QObject {
     Q_OBJECT
 public:
-    ExternalPlayers(Controls& ui, Sound& sound, Guards& guards);
+    ExternalPlayers(Controls& ui, GameSounds& sound, Guards& guards);
 
     // Gives the list its start state (red) and connects the list and the two folder buttons.
     void setUp();
@@ -39,6 +39,6 @@ private:
     void select(int index);
 
     Controls& ui_;
-    Sound& sound_;
+    GameSounds& sound_;
     Guards& guards_;
 };

@@ -10,7 +10,7 @@
 #include "turn/spel.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -22,7 +22,7 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
-GameButtons::GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, Sound& sound, GameSequence& sequence)
+GameButtons::GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, GameSounds& sound, GameSequence& sequence)
     : stop(ui, spel, guards, sequence)
     , ui_(ui)
     , spel_(spel)

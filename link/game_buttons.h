@@ -5,7 +5,7 @@
 struct Controls;
 struct Guards;
 class GameSequence;
-class Sound;
+class GameSounds;
 namespace turn { struct Spel; }
 
 // The two buttons of the frame "Spel Controle": start a game with the connected player
@@ -13,7 +13,7 @@ namespace turn { struct Spel; }
 // conceding it, and telling the opponent with the stop file).
 class GameButtons {
 public:
-    GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, Sound& sound, GameSequence& sequence);
+    GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, GameSounds& sound, GameSequence& sequence);
 
     // The start button: the whole game runs inside this click.
     void cmdStart_Click();
@@ -29,6 +29,6 @@ private:
     Controls& ui_;
     turn::Spel& spel_;
     Guards& guards_;
-    Sound& sound_;
+    GameSounds& sound_;
     GameSequence& sequence_;
 };

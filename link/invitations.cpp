@@ -12,7 +12,7 @@
 #include "platform/folders.h"
 #include "platform/wait.h"
 #include "widgets/controls.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +42,7 @@ void setConnected(const Controls& ui, bool connected)
 
 } // namespace
 
-Invitations::Invitations(Controls& ui, Sound& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers)
+Invitations::Invitations(Controls& ui, GameSounds& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers)
     : ui_(ui)
     , sound_(sound)
     , guards_(guards)

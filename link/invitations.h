@@ -6,7 +6,7 @@ struct Controls;
 struct Guards;
 struct KnownPeers;
 class ExternalPlayers;
-class Sound;
+class GameSounds;
 
 // Invitations and the connection. One player invites the selected player through their shared
 // folder (".rqs"), the other accepts (".acc"), and from then on both sides treat that player as
@@ -14,7 +14,7 @@ class Sound;
 class Invitations : public QObject {
     Q_OBJECT
 public:
-    Invitations(Controls& ui, Sound& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers);
+    Invitations(Controls& ui, GameSounds& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers);
 
     // Connects "Uitnodigen" and "Verbreken" to their handlers.
     void setUp();
@@ -47,7 +47,7 @@ private:
     void announceConnection(const QString& name);
 
     Controls& ui_;
-    Sound& sound_;
+    GameSounds& sound_;
     Guards& guards_;
     ExternalPlayers& players_;
     KnownPeers& peers_;

@@ -2,7 +2,7 @@
 
 #include "widgets/controls.h"
 #include "base/global.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 #include "link/link_colours.h"
 #include "link/player_names.h"
 #include "platform/dialogs.h"
@@ -57,7 +57,7 @@ bool switchesWindows(Qt::FocusReason reason)
 
 } // namespace
 
-NameBox::NameBox(Controls& ui, Sound& sound)
+NameBox::NameBox(Controls& ui, GameSounds& sound)
     : ui_(ui)
     , sound_(sound)
 {

@@ -3,14 +3,14 @@
 #include <QObject>
 
 struct Controls;
-class Sound;
+class GameSounds;
 
 // The local player's name box `User_Name`: which keys it takes, what it shows when it gets the
 // focus, and how a name is committed when it loses the focus.
 class NameBox : public QObject {
     Q_OBJECT
 public:
-    NameBox(Controls& ui, Sound& sound);
+    NameBox(Controls& ui, GameSounds& sound);
 
     // Gives the box its start state ("je_naam", red, at most 10 characters) and its handlers.
     void setUp();
@@ -34,7 +34,7 @@ private:
     void showCurrentName();
 
     Controls& ui_;
-    Sound& sound_;
+    GameSounds& sound_;
     bool committed_ = false;
     // The box has had its GotFocus and not yet its LostFocus.
     bool holdsFocus_ = false;

@@ -31,7 +31,7 @@ QString storedName(const QString& key)
 
 } // namespace
 
-PlayerLink::PlayerLink(Controls& ui, Sound& sound, Guards& guards)
+PlayerLink::PlayerLink(Controls& ui, GameSounds& sound, Guards& guards)
     : nameBox(ui, sound)
     , externalPlayers(ui, sound, guards)
     , presence(ui, guards, knownPeers)

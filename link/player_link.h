@@ -10,7 +10,7 @@
 
 struct Controls;
 struct Guards;
-class Sound;
+class GameSounds;
 
 // The player link of the main window: who the local player is, the external players and their
 // shared folders, and the poll timer that keeps them in touch: presence and invitations.
@@ -18,7 +18,7 @@ class PlayerLink : public QObject {
     Q_OBJECT
 public:
     // `guards` are the main window's.
-    PlayerLink(Controls& ui, Sound& sound, Guards& guards);
+    PlayerLink(Controls& ui, GameSounds& sound, Guards& guards);
 
     // The link's controls in their start state, with their handlers; once the controls exist.
     void setUp();

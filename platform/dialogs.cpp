@@ -8,12 +8,6 @@
 namespace platform {
 namespace {
 
-MsgAnswerer& answerer()
-{
-    static MsgAnswerer current;
-    return current;
-}
-
 QMessageBox::Icon toQt(MsgIcon icon)
 {
     switch (icon) {
@@ -26,13 +20,9 @@ QMessageBox::Icon toQt(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-} // namespace
-
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                 QWidget* parent)
+MsgResult showMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                         QWidget* parent)
 {
-    if (answerer())
-        return answerer()(title, text);
     QMessageBox box(toQt(icon), title, text,
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent);
@@ -43,9 +33,11 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     return result == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
 
-void setMsgAnswerer(MsgAnswerer newAnswerer)
+} // namespace
+
+void useWidgetMessageBoxes()
 {
-    answerer() = std::move(newAnswerer);
+    setMsgPresenter(showMessageBox);
 }
 
 void loadDutchTranslation()

@@ -6,7 +6,7 @@
 #include "turn/action_rules.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -28,7 +28,7 @@ void showFrameOn(Controls& ui, const QWidget* image)
 
 } // namespace
 
-DicePanel::DicePanel(Controls& ui, Spel& spel, Sound& sound)
+DicePanel::DicePanel(Controls& ui, Spel& spel, GameSounds& sound)
     : ui_(ui)
     , spel_(spel)
     , sound_(sound)

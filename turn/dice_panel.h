@@ -6,7 +6,7 @@
 
 struct Controls;
 class Picture;
-class Sound;
+class GameSounds;
 
 // The turn panel frDices: the roll button "Gooien", "Einde Beurt", the two dice with their small
 // copies, the image for both dice and the frame that marks the chosen die. The handlers change
@@ -14,7 +14,7 @@ class Sound;
 // roll button also serves the toss (Beurt 0), where it only rolls and shows the dice.
 class DicePanel {
 public:
-    DicePanel(Controls& ui, turn::Spel& spel, Sound& sound);
+    DicePanel(Controls& ui, turn::Spel& spel, GameSounds& sound);
 
     // Resets the panel for a new throw: dice 0, "Gooien" shown and enabled, the card buttons,
     // "Einde Beurt" and the dice out of reach, the thumbnails hidden.
@@ -35,5 +35,5 @@ private:
 
     Controls& ui_;
     turn::Spel& spel_;
-    Sound& sound_;
+    GameSounds& sound_;
 };

@@ -2,7 +2,7 @@
 
 #include "base/global.h"
 #include "base/message_board.h"
-#include "widgets/sound.h"
+#include "base/game_sounds.h"
 #include "widgets/twips.h"
 
 #include <algorithm>
@@ -266,7 +266,7 @@ void setUpMessageBoard(QLabel& msgBoard)
     msgBoard.hide();
 }
 
-bool Timer_Scroll(MessageBoardLabel& msgBoard, Sound& sound)
+bool Timer_Scroll(MessageBoardLabel& msgBoard, GameSounds& sound)
 {
     BoardText& text = global().BoardMessage;
     if (text.isEmpty()) {

@@ -7,7 +7,7 @@
 
 class QLabel;
 class QPainter;
-class Sound;
+class GameSounds;
 
 // The message board on screen: the label msgBoard and its 40 ms scroll tick.
 
@@ -76,4 +76,4 @@ void setUpMessageBoard(QLabel& msgBoard);
 // One step of the board: an empty text hides it; a hidden board with a text is shown with the
 // message chime; the text moves one character to the left and is shown. False when the board
 // is hidden: its timer can rest until a text is stored (onBoardText).
-bool Timer_Scroll(MessageBoardLabel& msgBoard, Sound& sound);
+bool Timer_Scroll(MessageBoardLabel& msgBoard, GameSounds& sound);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/game_sounds.h"
 #include "platform/sound_control.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 class QWidget;
 
 // The game's three sounds: 0 the intro, 1 the dice, 2 the message chime.
-class Sound {
+class Sound : public GameSounds {
 public:
     // The main window owns the sounds; given before Init_Sound.
     void setOwnerWindow(QWidget* owner);
@@ -17,7 +18,7 @@ public:
     // be used every handle stays 0 and the game runs silent.
     void Init_Sound(const QString& appPath);
     // Plays sound 0, 1 or 2 without waiting for its end; a sound that is not loaded is skipped.
-    void Speel(int sound);
+    void Speel(int sound) override;
 
     // The handle the sound control gave per sound number; 0 before loading, negative = not loaded.
     std::array<qint32, 3> SoundHandle{};

@@ -8,6 +8,7 @@
 //
 // tests/screenshot_views.sh runs it under Xvfb.
 
+#include "platform/dialogs.h"
 #include "base/global.h"
 #include "app/hoofdvenster.h"
 #include "app/window_sizes.h"
@@ -158,6 +159,7 @@ bool save(QWidget& w, const QString& file)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::useWidgetMessageBoxes();
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <program folder> <output folder>\n", argv[0]);
         return 2;

@@ -6,6 +6,7 @@
 // written from another thread as his copy writes it: from the file's completion to its
 // deletion.
 // Run: build/tests/turn/turn_wait_benchmark [seconds per figure]   (offscreen, time scale 1)
+#include "platform/dialogs.h"
 #include "app/hoofdvenster.h"
 #include "base/global.h"
 #include "base/message_board.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::useWidgetMessageBoxes();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     QTemporaryDir shared;
     global().LocalUser = QStringLiteral("anna");
