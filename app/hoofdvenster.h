@@ -1,6 +1,8 @@
 #pragma once
 
 #include "widgets/controls.h"
+#include "app/board_frames_controls.h"
+#include "app/turn_panel_controls.h"
 #include "widgets/sound.h"
 #include "link/player_link.h"
 #include "link/game_buttons.h"
@@ -58,6 +60,9 @@ public:
     PlayerLink players{ui, sound, guards};
     // The one game of this window.
     turn::Spel spel;
+    // The turn panel and the frames over the board, as the turn, the cards and the replay show them.
+    TurnPanelControls turnPanel{ui};
+    BoardFramesControls boardFrames{ui, spel.state};
     // The game's life from the start handshake to its end; the turns are connected to its signals.
     GameSequence sequence{ui, spel, guards, this};
     // Starting and stopping a game.
