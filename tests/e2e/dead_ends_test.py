@@ -95,10 +95,22 @@ def stuck_cpu(copy, seconds=STUCK_SECONDS):
     """The share of one core the copy uses while it waits, at the game's real speed, once its
     player has clicked the message board away (the scrolling board's own cost is no part of
     the wait), in percent; held to the limit."""
-    if showing(copy, "msgBoard"):
+    # The board tells of the absence at its next tick after the log line: give it time to
+    # show, then click it away, again if a click fell before it could take it.
+    try:
+        wait_for(lambda: showing(copy, "msgBoard"), 5, "%s's message board" % copy.name)
+    except E2EFailure:
+        pass
+    for _ in range(3):
+        if not showing(copy, "msgBoard"):
+            break
         copy.raise_windows()
         copy.click("msgBoard")
-    wait_for(lambda: not showing(copy, "msgBoard"), 10, "%s's message board to go" % copy.name)
+        try:
+            wait_for(lambda: not showing(copy, "msgBoard"), 5, "%s's message board to go" % copy.name)
+        except E2EFailure:
+            pass
+    check(not showing(copy, "msgBoard"), "%s's message board did not go when clicked" % copy.name)
     time.sleep(1.0)
     before = cpu_seconds(copy.pid)
     time.sleep(seconds)
