@@ -45,7 +45,8 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     createControls(this, ui);
     window_layout::applyDesign(ui);
     mouse.connectControls(ui);
-    players.setUp();
+    players.setUp(*ui.Action_Timer);
+    wireLink();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdStart, &QPushButton::clicked, this, [this] { gameButtons.cmdStart_Click(); });
     wireGame();
@@ -191,7 +192,7 @@ void Hoofdvenster::Init_ExternUsers()
 void Hoofdvenster::cmdStop_Click()
 {
     if (!guards.SpelActief)
-        idleReset(ui, guards);
+        idleReset(linkViews, guards);
     else
         gameButtons.stopGame();
 }

@@ -1,5 +1,5 @@
-#include "link/link_colours.h"
-#include "link/remove_folder_dialog.h"
+#include "app/link_colours.h"
+#include "app/remove_folder_dialog.h"
 #include "link_window.h"
 #include "platform/settings.h"
 #include "tests/support/player_list.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/link_colours.h"
+#include "app/link_colours.h"
 #include "link/player_settings.h"
 #include "link_window.h"
 #include "platform/ini_file.h"
