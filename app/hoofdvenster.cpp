@@ -10,7 +10,6 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "app/window_sizes.h"
-#include "link/idle_reset.h"
 #include "board/window_layout.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
@@ -191,10 +190,7 @@ void Hoofdvenster::Init_ExternUsers()
 
 void Hoofdvenster::cmdStop_Click()
 {
-    if (!guards.SpelActief)
-        idleReset(linkViews, guards);
-    else
-        gameButtons.stopGame();
+    gameButtons.cmdStop_Click();
 }
 
 void Hoofdvenster::cmdSluiten_Click()

@@ -4,6 +4,7 @@
 #include "base/guards.h"
 #include "base/logboek.h"
 #include "link/game_sequence.h"
+#include "link/idle_reset.h"
 #include "link/new_game.h"
 #include "link/saved_game.h"
 #include "platform/message_box.h"
@@ -79,6 +80,14 @@ void GameButtons::cmdStart_Click()
 
     new_game::Nieuw_Spel(views_.board, spel_, guards_);
     sequence_.Start_Spel();
+}
+
+void GameButtons::cmdStop_Click()
+{
+    if (!guards_.SpelActief)
+        idleReset(views_, guards_);
+    else
+        stopGame();
 }
 
 void GameButtons::stopGame()

@@ -17,6 +17,9 @@ public:
 
     // The start button: the whole game runs inside this click.
     void cmdStart_Click();
+    // The stop button: stops the running game (saving or conceding), or, while no game runs,
+    // brings the window into its idle state.
+    void cmdStop_Click();
     // The stop button while a game runs. Before the first turn it cancels the start; during
     // the game it saves or concedes and writes the stop file.
     void stopGame();
