@@ -1,3 +1,4 @@
+#include "link_window.h"
 #include "game_sequence_fixture.h"
 
 #include "base/message_board.h"
@@ -16,11 +17,11 @@ namespace {
 
 // Anna's window in the waits for Bob's copy, with the guards' hooks wired as in the game: the
 // stop button offered, Bob's stop file watched.
-class GameStopTest : public GameSequenceTest {
+class GameStopTest : public GameSequenceFixture<LinkWindow> {
 protected:
     void SetUp() override
     {
-        GameSequenceTest::SetUp();
+        GameSequenceFixture::SetUp();
         global().ExtUsers.player(1)->active = true;
         answers["Spel stoppen?"] = MsgResult::Yes;
         answers["Spel Bewaren?"] = MsgResult::Yes;
@@ -29,7 +30,7 @@ protected:
     void TearDown() override
     {
         QDir(sharedFile("anna.wrp")).removeRecursively();
-        GameSequenceTest::TearDown();
+        GameSequenceFixture::TearDown();
     }
 
     // Bob's copy as the game's: his turn followed by the real opponent's turn.

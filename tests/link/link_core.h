@@ -23,6 +23,16 @@ protected:
         link.setUp(pollTimer);
     }
 
+    // Her copy's parts as the tests of the game sequence reach them, with or without a window.
+    turn::Spel& game() { return spel; }
+    Guards& gameGuards() { return guards; }
+    GameSequence& gameSequence() { return sequence; }
+    bool dicePanelUsable() const { return fakes.panel.isEnabled(turn::PanelItem::frDices); }
+    void setStartUsable(bool usable)
+    {
+        fakes.control.setUsable(link_views::GameControlView::Button::cmdStart, usable);
+    }
+
     // The stop button as the player clicks it: nothing while it is not usable.
     void clickStop()
     {

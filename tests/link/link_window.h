@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -36,6 +37,13 @@ protected:
         window.reset();
         LinkTestBase::TearDown();
     }
+
+    // Her copy's parts as the tests of the game sequence reach them, with or without a window.
+    turn::Spel& game() { return window->spel; }
+    Guards& gameGuards() { return window->guards; }
+    GameSequence& gameSequence() { return window->sequence; }
+    bool dicePanelUsable() const { return window->ui.frDices->isEnabled(); }
+    void setStartUsable(bool usable) { window->ui.cmdStart->setEnabled(usable); }
 
     // The picker answers with these folders, one per click, then cancels.
     void pickFolders(const QStringList& folders)
