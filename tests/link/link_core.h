@@ -32,11 +32,14 @@ protected:
     {
         fakes.control.setUsable(link_views::GameControlView::Button::cmdStart, usable);
     }
+    bool startUsable() const { return fakes.control.usable(link_views::GameControlView::Button::cmdStart); }
+    bool stopUsable() const { return fakes.panel.isEnabled(turn::PanelItem::cmdStop); }
+    void startGame() { gameButtons.cmdStart_Click(); }
 
     // The stop button as the player clicks it: nothing while it is not usable.
     void clickStop()
     {
-        if (fakes.panel.isEnabled(turn::PanelItem::cmdStop))
+        if (stopUsable())
             gameButtons.cmdStop_Click();
     }
 

@@ -44,6 +44,9 @@ protected:
     GameSequence& gameSequence() { return window->sequence; }
     bool dicePanelUsable() const { return window->ui.frDices->isEnabled(); }
     void setStartUsable(bool usable) { window->ui.cmdStart->setEnabled(usable); }
+    bool startUsable() const { return window->ui.cmdStart->isEnabled(); }
+    bool stopUsable() const { return window->ui.cmdStop->isEnabled(); }
+    void startGame() { window->gameButtons.cmdStart_Click(); }
 
     // The picker answers with these folders, one per click, then cancels.
     void pickFolders(const QStringList& folders)
