@@ -313,3 +313,58 @@ TEST(TossFiles, OnlyADotDAndTwoDigitsGo)
 }
 
 } // namespace
+
+namespace {
+
+using Button = link_views::GameControlView::Button;
+
+// What the idle window offers: a new game, another player and the quit, but no stop.
+void expectIdleButtons(const FakeLinkViews& fakes)
+{
+    EXPECT_TRUE(fakes.control.usable(Button::cmdStart));
+    EXPECT_TRUE(fakes.control.usable(Button::cmdDisconnect));
+    EXPECT_TRUE(fakes.control.usable(Button::cmdSluiten));
+    EXPECT_TRUE(fakes.local.usable(link_views::LocalPlayerView::Item::frLokaal));
+    EXPECT_FALSE(fakes.panel.isEnabled(PanelItem::cmdStop));
+}
+
+// From the start button to the game's end only the stop is usable of the game control, and
+// the last game's pieces (the captured mines too) are out of sight before the new one is set up;
+// the end brings the idle window back.
+TEST_F(GameSequenceTest, AGameHoldsTheIdleButtonsUntilItEnds)
+{
+    bobStarts();
+    tosses = {{9, 3}};
+    onOwnTurn = [this] {
+        EXPECT_FALSE(fakes.control.usable(Button::cmdStart));
+        EXPECT_FALSE(fakes.control.usable(Button::cmdDisconnect));
+        EXPECT_FALSE(fakes.control.usable(Button::cmdSluiten));
+        EXPECT_TRUE(fakes.board.capturedMinesHidden);
+        EXPECT_TRUE(fakes.board.gameShown);
+        EXPECT_EQ(fakes.board.newGameView, board::Geregeld);
+        EXPECT_TRUE(fakes.board.ownTurnColour);
+        guards.SpelActief = false;
+    };
+    gameButtons.cmdStart_Click();
+    ASSERT_EQ(ownTurns, QList<int>{1});
+    expectIdleButtons(fakes);
+    EXPECT_FALSE(fakes.board.gameShown);
+    EXPECT_FALSE(fakes.board.capturedMinesHidden) << "the idle window leaves the captured mines as they are";
+}
+
+// The stop button while no game runs brings the idle window back, whatever the buttons were.
+TEST_F(GameSequenceTest, TheStopWithoutAGameBringsTheIdleWindowBack)
+{
+    fakes.board.gameShown = true;
+    fakes.panel.setEnabled(PanelItem::cmdStop, true);
+    for (const Button button : {Button::cmdStart, Button::cmdDisconnect, Button::cmdSluiten})
+        fakes.control.setUsable(button, false);
+    global().BoardMessage = QStringLiteral("x");
+    clickStop();
+    expectIdleButtons(fakes);
+    EXPECT_FALSE(fakes.board.gameShown);
+    EXPECT_TRUE(global().BoardMessage.isEmpty());
+    EXPECT_TRUE(messageTitles.isEmpty()) << "no question without a game";
+}
+
+} // namespace
