@@ -59,7 +59,8 @@ public:
     // What keeps handlers that run inside other handlers' waits out (docs/waits.md). Its waits
     // for the other copy reach the stop of the game (gameButtons.stop) through this window.
     Guards guards{*this};
-    // The player link and the game control as the controls show them.
+    // The player link and the game control as the controls show them (the turn panel, built
+    // below, is only named here).
     LocalPlayerControls localPlayer{ui};
     PlayerListControls playerList{ui};
     LinkDialogControls linkDialogs{ui};
