@@ -8,6 +8,8 @@
 #include "opponent/question_answers.h"
 #include "widgets/picture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 // A lower part of the game hands on to a higher one through a signal, connected here, so that a
@@ -73,6 +75,18 @@ void Hoofdvenster::connectTurn()
         cards::Gebruik_Personnel_Kaart(spel, guards, piecePictures, [this] { ui.Personnel->hide(); });
     });
     connect(ui.cmd_Info, &QPushButton::clicked, this, [this] { cards::cmd_Info_Click(spel.cardBox); });
+}
+
+void Hoofdvenster::wireLink()
+{
+    localPlayer.setUpNameBox(players.nameBox);
+    connect(ui.ShareStatus, &QCheckBox::toggled, this, [this] { players.presence.ShareStatus_Click(); });
+    connect(ui.Combo_ExternUsers, &QComboBox::currentIndexChanged, this,
+            [this] { players.externalPlayers.Combo_ExternUsers_Click(); });
+    connect(ui.Cmd_AddFolder, &QPushButton::clicked, this, [this] { players.externalPlayers.Cmd_AddFolder_Click(); });
+    connect(ui.Cmd_RemoveFolder, &QPushButton::clicked, this, [this] { players.externalPlayers.Cmd_RemoveFolder_Click(); });
+    connect(ui.cmdRequestToPlay, &QPushButton::clicked, this, [this] { players.invitations.cmdRequestToPlay_Click(); });
+    connect(ui.cmdDisconnect, &QPushButton::clicked, this, [this] { players.invitations.cmdDisconnect_Click(); });
 }
 
 bool Hoofdvenster::offerStop(bool usable)

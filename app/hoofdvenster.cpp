@@ -10,7 +10,6 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "app/window_sizes.h"
-#include "link/idle_reset.h"
 #include "board/window_layout.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
@@ -45,7 +44,8 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     createControls(this, ui);
     window_layout::applyDesign(ui);
     mouse.connectControls(ui);
-    players.setUp();
+    players.setUp(*ui.Action_Timer);
+    wireLink();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);
     connect(ui.cmdStart, &QPushButton::clicked, this, [this] { gameButtons.cmdStart_Click(); });
     wireGame();
@@ -190,10 +190,7 @@ void Hoofdvenster::Init_ExternUsers()
 
 void Hoofdvenster::cmdStop_Click()
 {
-    if (!guards.SpelActief)
-        idleReset(ui, guards);
-    else
-        gameButtons.stopGame();
+    gameButtons.cmdStop_Click();
 }
 
 void Hoofdvenster::cmdSluiten_Click()

@@ -2,6 +2,8 @@
 
 #include "widgets/controls.h"
 #include "app/board_frames_controls.h"
+#include "app/game_board_controls.h"
+#include "app/link_controls.h"
 #include "app/turn_panel_controls.h"
 #include "widgets/sound.h"
 #include "link/player_link.h"
@@ -57,16 +59,24 @@ public:
     // What keeps handlers that run inside other handlers' waits out (docs/waits.md). Its waits
     // for the other copy reach the stop of the game (gameButtons.stop) through this window.
     Guards guards{*this};
-    PlayerLink players{ui, sound, guards};
+    // The player link and the game control as the controls show them (the turn panel, built
+    // below, is only named here).
+    LocalPlayerControls localPlayer{ui};
+    PlayerListControls playerList{ui};
+    LinkDialogControls linkDialogs{ui};
+    GameControlControls gameControl{ui};
+    GameBoardControls gameBoard{ui};
+    link_views::LinkViews linkViews{localPlayer, playerList, linkDialogs, gameControl, gameBoard, turnPanel};
+    PlayerLink players{linkViews, sound, guards};
     // The one game of this window.
     turn::Spel spel;
     // The turn panel and the frames over the board, as the turn, the cards and the replay show them.
     TurnPanelControls turnPanel{ui};
     BoardFramesControls boardFrames{ui, spel.state};
     // The game's life from the start handshake to its end; the turns are connected to its signals.
-    GameSequence sequence{ui, spel, guards, this};
+    GameSequence sequence{linkViews, spel, guards, this};
     // Starting and stopping a game.
-    GameButtons gameButtons{ui, spel, guards, sound, sequence};
+    GameButtons gameButtons{linkViews, spel, guards, sound, sequence};
     // The vehicle and mine pictures as the moves and shots change them.
     MovePictures piecePictures{ui, spel.state};
     // The picks of a Radio Yambo card with a choice, carried out on this board.
@@ -98,6 +108,8 @@ protected:
 private:
     // Connects what each part of the game hands on to the parts that do it.
     void wireGame();
+    // Connects the player link's controls to its routines.
+    void wireLink();
     // The waits for the other copy (OpponentWait) reach the stop of the game, which is built
     // after the guards.
     bool offerStop(bool usable) override;

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QObject>
+#include "link/link_views.h"
 
-struct Controls;
 struct Guards;
 class GameSounds;
 
 // The list of external players: one shared folder per player, shown in Combo_ExternUsers
 // (item 0 "Geen Speler", item i the player of Folder(i)) and kept in the settings. Every change
 // of the list runs with `Busy` held, so the polls stay out.
-class ExternalPlayers : public QObject {
-    Q_OBJECT
+class ExternalPlayers {
 public:
-    ExternalPlayers(Controls& ui, GameSounds& sound, Guards& guards);
+    ExternalPlayers(link_views::PlayerListView& list, link_views::LinkDialogs& dialogs, GameSounds& sound, Guards& guards);
 
-    // Gives the list its start state (red) and connects the list and the two folder buttons.
+    // Gives the list its start state (red).
     void setUp();
 
     // An empty list: no players, only "Geen Speler", selected.
@@ -37,8 +35,10 @@ public:
 private:
     // Selects item `index` of the list and runs its click handler.
     void select(int index);
+    void warn(const QString& text, const QString& title);
 
-    Controls& ui_;
+    link_views::PlayerListView& list_;
+    link_views::LinkDialogs& dialogs_;
     GameSounds& sound_;
     Guards& guards_;
 };

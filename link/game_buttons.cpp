@@ -4,27 +4,27 @@
 #include "base/guards.h"
 #include "base/logboek.h"
 #include "link/game_sequence.h"
+#include "link/idle_reset.h"
 #include "link/new_game.h"
 #include "link/saved_game.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/spel.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
+#include "turn/turn_panel.h"
 #include "base/game_sounds.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGroupBox>
-#include <QPushButton>
 
+using link_views::GameControlView;
 using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
 
-GameButtons::GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, GameSounds& sound, GameSequence& sequence)
-    : stop(ui, spel, guards, sequence)
-    , ui_(ui)
+GameButtons::GameButtons(const link_views::LinkViews& views, turn::Spel& spel, Guards& guards, GameSounds& sound,
+                         GameSequence& sequence)
+    : stop(views.panel, spel, guards, sequence)
+    , views_(views)
     , spel_(spel)
     , guards_(guards)
     , sound_(sound)
@@ -69,34 +69,25 @@ void GameButtons::cmdStart_Click()
     Logboek(QStringLiteral("starting game with ") + g.ExtUsers.currentName() + QStringLiteral(" at "));
 
     // Every piece and panel of the last game out of sight.
-    for (QWidget* panel : {static_cast<QWidget*>(ui_.frDices), static_cast<QWidget*>(ui_.Stock), static_cast<QWidget*>(ui_.Homers),
-                           static_cast<QWidget*>(ui_.KampComp[0]), static_cast<QWidget*>(ui_.KampComp[1]),
-                           static_cast<QWidget*>(ui_.Gevang_1), static_cast<QWidget*>(ui_.Gevang_2)})
-        panel->hide();
-    for (Picture* vehicle : ui_.Voertuig_1)
-        vehicle->hide();
-    for (Picture* vehicle : ui_.Voertuig_2)
-        vehicle->hide();
-    for (int i = 0; i < 5; ++i) {
-        ui_.Mijn_1[i]->hide();
-        ui_.Mijn_1_2[i]->hide();
-    }
-    for (int i = 0; i < 5; ++i) {
-        ui_.Mijn_2[i]->hide();
-        ui_.Mijn_2_1[i]->hide();
-    }
-    ui_.Vlagdekking_1->hide();
-    ui_.Vlagdekking_2->hide();
+    views_.board.hideGame(true);
 
     // The buttons of the idle window wait; the stop button cancels the start until the first
     // turn, which offers it anew.
-    ui_.cmdStart->setEnabled(false);
-    ui_.cmdDisconnect->setEnabled(false);
-    ui_.cmdSluiten->setEnabled(false);
-    ui_.cmdStop->setEnabled(true);
+    views_.control.setUsable(GameControlView::Button::cmdStart, false);
+    views_.control.setUsable(GameControlView::Button::cmdDisconnect, false);
+    views_.control.setUsable(GameControlView::Button::cmdSluiten, false);
+    views_.panel.setEnabled(turn::PanelItem::cmdStop, true);
 
-    new_game::Nieuw_Spel(ui_, spel_, guards_);
+    new_game::Nieuw_Spel(views_.board, spel_, guards_);
     sequence_.Start_Spel();
+}
+
+void GameButtons::cmdStop_Click()
+{
+    if (!guards_.SpelActief)
+        idleReset(views_, guards_);
+    else
+        stopGame();
 }
 
 void GameButtons::stopGame()

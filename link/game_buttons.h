@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/game_stop.h"
+#include "link/link_views.h"
 
-struct Controls;
 struct Guards;
 class GameSequence;
 class GameSounds;
@@ -13,10 +13,13 @@ namespace turn { struct Spel; }
 // conceding it, and telling the opponent with the stop file).
 class GameButtons {
 public:
-    GameButtons(Controls& ui, turn::Spel& spel, Guards& guards, GameSounds& sound, GameSequence& sequence);
+    GameButtons(const link_views::LinkViews& views, turn::Spel& spel, Guards& guards, GameSounds& sound, GameSequence& sequence);
 
     // The start button: the whole game runs inside this click.
     void cmdStart_Click();
+    // The stop button: stops the running game (saving or conceding), or, while no game runs,
+    // brings the window into its idle state.
+    void cmdStop_Click();
     // The stop button while a game runs. Before the first turn it cancels the start; during
     // the game it saves or concedes and writes the stop file.
     void stopGame();
@@ -26,7 +29,7 @@ public:
     GameStop stop;
 
 private:
-    Controls& ui_;
+    link_views::LinkViews views_;
     turn::Spel& spel_;
     Guards& guards_;
     GameSounds& sound_;

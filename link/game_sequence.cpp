@@ -5,8 +5,6 @@
 #include "base/guards.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
-#include "board/board_views.h"
-#include "board/counters_view.h"
 #include "link/idle_reset.h"
 #include "link/new_game.h"
 #include "link/player_names.h"
@@ -14,19 +12,16 @@
 #include "messages/opponent_wait.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/ini_file.h"
 #include "platform/wait.h"
 #include "turn/game_digest.h"
 #include "turn/spel.h"
-#include "widgets/controls.h"
+#include "turn/turn_panel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <array>
 
@@ -48,14 +43,6 @@ constexpr const char* ResumeKey = "VORIG";
 constexpr const char* StateKey = "STATE";
 
 void show(const QString& text) { global().BoardMessage = Format_Board_Message(text); }
-
-void setBackColor(QWidget* w, const QColor& colour)
-{
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, colour);
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
-}
 
 // The opponent's toss sum once his toss file holds one (2 to 12); nothing while the file is
 // missing or its GOOI not yet written.
@@ -119,9 +106,9 @@ void deleteTossFiles(const QString& folder)
     }
 }
 
-GameSequence::GameSequence(Controls& ui, turn::Spel& spel, Guards& guards, QObject* parent)
+GameSequence::GameSequence(const link_views::LinkViews& views, turn::Spel& spel, Guards& guards, QObject* parent)
     : QObject(parent)
-    , ui_(ui)
+    , views_(views)
     , spel_(spel)
     , guards_(guards)
 {
@@ -176,7 +163,7 @@ void GameSequence::Start_Spel()
 bool GameSequence::handshake()
 {
     phase_ = Phase::Handshake;
-    new_game::Init_Interface(ui_, spel_);
+    new_game::Init_Interface(views_.board, spel_);
     deleteTossFiles(global().ExtUsers.currentFolder());
     // What an earlier game left behind (a stop file nobody took, a turn's file a sync engine
     // brought back) is no part of this one; only the opponent's start file may already be his
@@ -239,24 +226,19 @@ void GameSequence::resume()
 
     // The loaded position in the view of the own army; drawing rebuilds the occupancy and the
     // HQ slots from the positions.
-    if (spel_.Lok == spel_.state.ZichtLeger)
-        board_view::Toon_Speelveld_Groen(ui_, spel_.state);
-    else
-        board_view::Toon_Speelveld_Bruin(ui_, spel_.state);
+    views_.board.drawBoard(spel_.state, spel_.Lok == spel_.state.ZichtLeger ? board::Geregeld : board::Rebellen);
     showCounters();
     LogboekSeparator(62);
     Logboek(QStringLiteral("restarting game sequence at "));
     emit Init_Gooien();
-    ui_.frDices->setEnabled(true);
-    ui_.frDices->show();
+    views_.panel.showAndEnable(turn::PanelItem::frDices);
 }
 
 bool GameSequence::toss()
 {
     const Global& g = global();
     phase_ = Phase::Toss;
-    ui_.frDices->setEnabled(true);
-    ui_.frDices->show();
+    views_.panel.showAndEnable(turn::PanelItem::frDices);
     show(QStringLiteral("gooi de dobbelstenen! wie het hoogst gooit, speelt met het geregeld leger."));
     turn::TurnFields& b = spel_.beurt;
     int attempt = 0;
@@ -330,7 +312,7 @@ bool GameSequence::receiveDeck()
     show(QStringLiteral("uw tegenstander gooide hoger, u speelt met het rebellen leger. het speelveld wordt voor u gedraaid. even geduld aub..."));
     if (!pause(12000))
         return false;
-    board_view::Draai_Speelveld(ui_, spel_.state);
+    views_.board.turnBoard(spel_.state);
 
     // The deck file, once all 32 cards are in it; a file that does not hold each card once is
     // deleted and the wait goes on.
@@ -382,11 +364,11 @@ void GameSequence::ownTurn()
 {
     phase_ = Phase::OwnTurn;
     show(QStringLiteral("u bent aan de beurt."));
-    setBackColor(ui_.frDices, QColor(96, 160, 192));
-    ui_.frDices->setEnabled(true);
+    views_.board.showTurnOf(true);
+    views_.panel.setEnabled(turn::PanelItem::frDices, true);
     emit Eigen_Beurt();
     // The turn is over: the stop is usable again only while this side waits for the other.
-    ui_.cmdStop->setEnabled(false);
+    views_.panel.setEnabled(turn::PanelItem::cmdStop, false);
 
     const bool read = message_file::Wacht_Op_Tegenspeler(guards_);
     showCounters();
@@ -409,22 +391,19 @@ void GameSequence::opponentTurn()
         // His whole turn is a wait for him: the stop is usable throughout.
         const message_file::StopOffer stop(guards_);
         show(QStringLiteral("het is nu de beurt aan de externe speler. indien er interactie van u nodig is, zal u daarvan melding krijgen"));
-        setBackColor(ui_.frDices, QColor(128, 128, 128));
+        views_.board.showTurnOf(false);
         // The dice are the mover's: a resume or a toss may have left them ready on this side.
-        ui_.frDices->setEnabled(false);
+        views_.panel.setEnabled(turn::PanelItem::frDices, false);
         emit Beurt_Tegenspeler();
     }
-    ui_.RadioYambo->hide();
+    views_.board.hideRadioYambo();
     if (board::hasLost(spel_.state, spel_.Lok) || board::hasWon(spel_.state, spel_.Ext))
         spel_.Verloren = true;
 }
 
 void GameSequence::showCounters()
 {
-    for (board::Leger a : board::Legers)
-        counters_view::Toon_Kompagnies(ui_, spel_.state, a);
-    for (board::Leger a : board::Legers)
-        counters_view::Toon_Vlagdekking(ui_, spel_.state, a);
+    views_.board.showCounters(spel_.state);
 }
 
 void GameSequence::endOfGame()
@@ -433,6 +412,6 @@ void GameSequence::endOfGame()
     turnStart_.reset();
     previousTurnStart_.reset();
     // The game is over (SpelActief falls there) and the window goes back to the idle state.
-    idleReset(ui_, guards_);
+    idleReset(views_, guards_);
     show(QStringLiteral("om opnieuw te spelen met dezelfde speler, druk op 'spel starten'. om te spelen tegen een andere speler druk eerst op 'verbreken' om daarna die andere speler uit te nodigen. druk op 'afsluiten' om het programma te beeindigen."));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "link/link_views.h"
 #include "link/saved_game.h"
 
 #include <QObject>
 #include <QString>
 #include <optional>
 
-struct Controls;
 struct Guards;
 namespace turn { struct Spel; }
 
@@ -18,7 +18,7 @@ namespace turn { struct Spel; }
 class GameSequence : public QObject {
     Q_OBJECT
 public:
-    GameSequence(Controls& ui, turn::Spel& spel, Guards& guards, QObject* parent = nullptr);
+    GameSequence(const link_views::LinkViews& views, turn::Spel& spel, Guards& guards, QObject* parent = nullptr);
 
     // This game continues the saved game `vorig` (checked before the game started); set by the
     // start button.
@@ -65,7 +65,7 @@ private:
     void showCounters();
     void endOfGame();
 
-    Controls& ui_;
+    link_views::LinkViews views_;
     turn::Spel& spel_;
     Guards& guards_;
     // Waits for the other copy for `ms` game milliseconds (or until the game stops).

@@ -9,13 +9,12 @@
 #include "messages/message_file.h"
 #include "messages/opponent_wait.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/message_box.h"
 #include "turn/spel.h"
-#include "widgets/controls.h"
+#include "turn/turn_panel.h"
 
 #include <QFileInfo>
-#include <QPushButton>
 
 using message_file::MessageReader;
 using message_file::MessageWriter;
@@ -57,8 +56,8 @@ private:
 
 } // namespace
 
-GameStop::GameStop(Controls& ui, turn::Spel& spel, Guards& guards, GameSequence& sequence)
-    : ui_(ui)
+GameStop::GameStop(turn::TurnPanel& panel, turn::Spel& spel, Guards& guards, GameSequence& sequence)
+    : panel_(panel)
     , spel_(spel)
     , guards_(guards)
     , sequence_(sequence)
@@ -67,9 +66,9 @@ GameStop::GameStop(Controls& ui, turn::Spel& spel, Guards& guards, GameSequence&
 
 bool GameStop::offerStop(bool usable)
 {
-    const bool before = ui_.cmdStop->isEnabled();
+    const bool before = panel_.isEnabled(turn::PanelItem::cmdStop);
     if (!stopping_)
-        ui_.cmdStop->setEnabled(usable);
+        panel_.setEnabled(turn::PanelItem::cmdStop, usable);
     return before;
 }
 
@@ -83,7 +82,7 @@ bool GameStop::present() const
 void GameStop::cancel()
 {
     const Raised running(stopping_);
-    ui_.cmdStop->setEnabled(false);
+    panel_.setEnabled(turn::PanelItem::cmdStop, false);
     // The other copy may be waiting for this side's toss or deck: the stop file sends it back
     // to the idle window. Nothing waits for it to be taken; the next start clears it away.
     MessageWriter stop(Kind::StopBestand);
@@ -96,7 +95,7 @@ void GameStop::cancel()
 void GameStop::saveAndStop()
 {
     const Raised running(stopping_);
-    ui_.cmdStop->setEnabled(false);
+    panel_.setEnabled(turn::PanelItem::cmdStop, false);
     // Saved at once: whatever the other copy does from here, this side keeps its game.
     const turn::Spel* saved = &sequence_.positionToSave();
     saved_game::Bewaar_Spel(*saved, saved_game::BewaardSpel());
@@ -114,7 +113,7 @@ void GameStop::saveAndStop()
 void GameStop::concede()
 {
     const Raised running(stopping_);
-    ui_.cmdStop->setEnabled(false);
+    panel_.setEnabled(turn::PanelItem::cmdStop, false);
     tellOpponent(Lose, platform::monotonicNs() + gameNs(StopWaitMs));
     spel_.Verloren = true;
     endOfStop();

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
-struct Controls;
 class GameSequence;
 namespace message_file { class MessageReader; }
-namespace turn { struct Spel; }
+namespace turn {
+class TurnPanel;
+struct Spel;
+} // namespace turn
 
 // The end of a running game by a stop, as both copies see it. This side's stop (saved,
 // conceded, or the start called off) is written as the stop file ".stp", section GAME, key
@@ -21,7 +23,7 @@ namespace turn { struct Spel; }
 // only while he is present: a vanished opponent never keeps a player from the idle window.
 class GameStop : public OpponentWait {
 public:
-    GameStop(Controls& ui, turn::Spel& spel, Guards& guards, GameSequence& sequence);
+    GameStop(turn::TurnPanel& panel, turn::Spel& spel, Guards& guards, GameSequence& sequence);
 
     // This side's stop, once the player has confirmed it. Before the first turn: the start is
     // called off and the other copy told. During the game: the game is saved at once (the
@@ -49,7 +51,7 @@ private:
     void tellOpponent(const QString& status, qint64 deadlineNs);
     void endOfStop();
 
-    Controls& ui_;
+    turn::TurnPanel& panel_;
     turn::Spel& spel_;
     Guards& guards_;
     GameSequence& sequence_;

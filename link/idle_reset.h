@@ -1,6 +1,7 @@
 #pragma once
 
-struct Controls;
+#include "link/link_views.h"
+
 struct Guards;
 
 // The window between games: no pieces, no game panels, the idle buttons usable. This is what
@@ -8,4 +9,4 @@ struct Guards;
 // Clears the board text, sets `guards.SpelActief` false, hides the pieces and panels of a game (the
 // captured-mine rows stay as they are), disables cmdStop and enables cmdStart, frLokaal,
 // cmdDisconnect and cmdSluiten. No sound, no log line, no message file.
-void idleReset(Controls& ui, Guards& guards);
+void idleReset(const link_views::LinkViews& views, Guards& guards);

@@ -8,20 +8,18 @@
 #include "link/link_files.h"
 #include "base/guards.h"
 #include "link/player_names.h"
-#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/wait.h"
-#include "widgets/controls.h"
 #include "base/game_sounds.h"
+#include "turn/turn_panel.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
-#include <QGroupBox>
-#include <QPushButton>
 
 using link_files::AcceptanceExtension;
 using link_files::InvitationExtension;
+using link_views::GameControlView;
+using link_views::LocalPlayerView;
+using link_views::PlayerListView;
 using platform::File_Exists;
 
 namespace {
@@ -33,17 +31,11 @@ bool nameLearned(int i)
     return player && player_names::isPlayerName(player->name);
 }
 
-// Whether this copy is connected, and the "Verbonden" box that shows it.
-void setConnected(const Controls& ui, bool connected)
-{
-    global().ExtUsers.Verbonden = connected;
-    ui.Check1->setChecked(connected);
-}
-
 } // namespace
 
-Invitations::Invitations(Controls& ui, GameSounds& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers)
-    : ui_(ui)
+Invitations::Invitations(const link_views::LinkViews& views, GameSounds& sound, Guards& guards, ExternalPlayers& players,
+                         KnownPeers& peers)
+    : views_(views)
     , sound_(sound)
     , guards_(guards)
     , players_(players)
@@ -51,10 +43,10 @@ Invitations::Invitations(Controls& ui, GameSounds& sound, Guards& guards, Extern
 {
 }
 
-void Invitations::setUp()
+void Invitations::setConnected(bool connected)
 {
-    connect(ui_.cmdRequestToPlay, &QPushButton::clicked, this, [this] { cmdRequestToPlay_Click(); });
-    connect(ui_.cmdDisconnect, &QPushButton::clicked, this, [this] { cmdDisconnect_Click(); });
+    global().ExtUsers.Verbonden = connected;
+    views_.local.showConnected(connected);
 }
 
 void Invitations::cmdRequestToPlay_Click()
@@ -76,7 +68,7 @@ void Invitations::Poll_Invitations()
 
     // Inviting only a player who is there.
     const ExternalPlayer* selected = players.current();
-    ui_.cmdRequestToPlay->setEnabled(selected && ui_.ShareStatus->isChecked() && selected->active);
+    views_.list.setUsable(PlayerListView::Item::cmdRequestToPlay, selected && views_.local.present() && selected->active);
 
     if (players.Verbonden)
         return;
@@ -122,10 +114,9 @@ bool Invitations::answerInvitation(int i)
     Logboek(QStringLiteral("recieved a request to play from ") + name + QStringLiteral(" at "));
     const GuardHold busy(guards_, &Guards::Busy);
     sound_.Speel(2);
-    const platform::MsgResult answer = platform::MsgBox(
+    const platform::MsgResult answer = views_.dialogs.ask(
         QStringLiteral("U ontving een uitnodiging van ") + name + QStringLiteral(". Aanvaardt u deze uitnodiging?"),
-        platform::MsgButtons::YesNo, platform::MsgIcon::Question, QStringLiteral("Spelletje 'Tarvelon!' spelen???"),
-        ui_.Combo_ExternUsers->window());
+        platform::MsgButtons::YesNo, platform::MsgIcon::Question, QStringLiteral("Spelletje 'Tarvelon!' spelen???"));
     // The list may have changed while the question was open; the player is found by his file.
     if (answer != platform::MsgResult::Yes || link_files::peerFile(i, InvitationExtension) != invitation) {
         link_files::removeUntilGone(invitation);
@@ -146,9 +137,8 @@ void Invitations::takeAcceptance(int i)
     const GuardHold busy(guards_, &Guards::Busy);
     Logboek(QStringLiteral("recieved acceptance to play at "));
     sound_.Speel(2);
-    platform::MsgBox(name + QStringLiteral(" heeft jouw uitnodiging aanvaard."),
-                     platform::MsgButtons::Ok, platform::MsgIcon::None, QStringLiteral("Spelen maar!!!"),
-                     ui_.Combo_ExternUsers->window());
+    views_.dialogs.ask(name + QStringLiteral(" heeft jouw uitnodiging aanvaard."), platform::MsgButtons::Ok,
+                       platform::MsgIcon::None, QStringLiteral("Spelen maar!!!"));
     lockWith(i);
     announceConnection(name);
     QFile::remove(acceptance);
@@ -156,16 +146,16 @@ void Invitations::takeAcceptance(int i)
 
 void Invitations::lockWith(int i)
 {
-    ui_.frExtern->setEnabled(false);
-    setConnected(ui_, true);
-    ui_.Combo_ExternUsers->setCurrentIndex(i);
+    views_.list.setUsable(PlayerListView::Item::frExtern, false);
+    setConnected(true);
+    views_.list.select(i);
     players_.Combo_ExternUsers_Click();
-    ui_.frLokaal->setEnabled(false);
+    views_.local.setUsable(LocalPlayerView::Item::frLokaal, false);
 }
 
 void Invitations::announceConnection(const QString& name)
 {
-    ui_.cmdStart->setEnabled(true);
+    views_.control.setUsable(GameControlView::Button::cmdStart, true);
     global().BoardMessage = Format_Board_Message(QStringLiteral("U bent nu verbonden met ") + name
                                                  + QStringLiteral(". druk op 'spel starten' om Tarvelon te beginnen..."));
     Logboek(QStringLiteral("connected and locked with ") + name + QStringLiteral(" at "));
@@ -181,15 +171,15 @@ void Invitations::cmdDisconnect_Click()
     link_files::removeLinkFiles(g.ExtUsers.currentFolder());
     peers_.invitedFolders.clear();
 
-    setConnected(ui_, false);
-    ui_.Combo_ExternUsers->setCurrentIndex(0);
+    setConnected(false);
+    views_.list.select(0);
     players_.Combo_ExternUsers_Click();
     g.ExtUsers.CurExtUser = 0;
 
-    ui_.frExtern->setEnabled(true);
-    ui_.ShareStatus->setEnabled(true);
-    ui_.ShareStatus->setChecked(false);
+    views_.list.setUsable(PlayerListView::Item::frExtern, true);
+    views_.local.setUsable(LocalPlayerView::Item::ShareStatus, true);
+    views_.local.setPresent(false);
 
-    ui_.cmdStart->setEnabled(false);
-    ui_.cmdStop->setEnabled(false);
+    views_.control.setUsable(GameControlView::Button::cmdStart, false);
+    views_.panel.setEnabled(turn::PanelItem::cmdStop, false);
 }

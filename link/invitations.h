@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "link/link_views.h"
 
-struct Controls;
 struct Guards;
 struct KnownPeers;
 class ExternalPlayers;
@@ -11,13 +10,10 @@ class GameSounds;
 // Invitations and the connection. One player invites the selected player through their shared
 // folder (".rqs"), the other accepts (".acc"), and from then on both sides treat that player as
 // the opponent until the local player disconnects.
-class Invitations : public QObject {
-    Q_OBJECT
+class Invitations {
 public:
-    Invitations(Controls& ui, GameSounds& sound, Guards& guards, ExternalPlayers& players, KnownPeers& peers);
-
-    // Connects "Uitnodigen" and "Verbreken" to their handlers.
-    void setUp();
+    Invitations(const link_views::LinkViews& views, GameSounds& sound, Guards& guards, ExternalPlayers& players,
+                KnownPeers& peers);
 
     // "Uitnodigen": writes the invitation into the selected player's folder; the answer comes
     // through the poll.
@@ -46,7 +42,10 @@ private:
     // The connection with `name` made: "Spel Starten" usable, the board and the log say with whom.
     void announceConnection(const QString& name);
 
-    Controls& ui_;
+    // Whether this copy is connected, and the "Verbonden" box that shows it.
+    void setConnected(bool connected);
+
+    link_views::LinkViews views_;
     GameSounds& sound_;
     Guards& guards_;
     ExternalPlayers& players_;

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QObject>
+#include "link/link_views.h"
 
-struct Controls;
+#include <QtGlobal>
+
 class GameSounds;
 
 // The local player's name box `User_Name`: which keys it takes, what it shows when it gets the
-// focus, and how a name is committed when it loses the focus.
-class NameBox : public QObject {
-    Q_OBJECT
+// focus, and how a name is committed when it loses the focus. The window hands it the box's
+// focus changes and typed characters.
+class NameBox {
 public:
-    NameBox(Controls& ui, GameSounds& sound);
+    NameBox(link_views::LocalPlayerView& local, link_views::PlayerListView& list, link_views::LinkDialogs& dialogs,
+            GameSounds& sound);
 
-    // Gives the box its start state ("je_naam", red, at most 10 characters) and its handlers.
+    // Gives the box its start state: "je_naam", red.
     void setUp();
 
     // "je_naam" is emptied; any other text is selected whole.
@@ -24,18 +26,19 @@ public:
     // stored (the old one as "OldLocalUser"); anything else shows the current name again.
     void User_Name_LostFocus();
 
+    // The box has had its GotFocus and not yet its LostFocus.
+    bool holdsFocus() const { return holdsFocus_; }
+
     // What the box shows when it holds no name.
     static QString placeholderText();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showCurrentName();
 
-    Controls& ui_;
+    link_views::LocalPlayerView& local_;
+    link_views::PlayerListView& list_;
+    link_views::LinkDialogs& dialogs_;
     GameSounds& sound_;
     bool committed_ = false;
-    // The box has had its GotFocus and not yet its LostFocus.
     bool holdsFocus_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-struct Controls;
+#include "link/link_views.h"
+
 struct Guards;
 namespace turn { struct Spel; }
 
@@ -13,7 +14,7 @@ namespace new_game {
 // frame, an empty board and HQs, the mines in their camps, five flags to fetch per army. What
 // the cards left behind (fuel, sleeping crews) is cleared too, so it cannot block the moves of
 // the next game; a resumed game reloads it.
-void Nieuw_Spel(Controls& ui, turn::Spel& spel, Guards& guards);
+void Nieuw_Spel(link_views::GameBoardView& view, turn::Spel& spel, Guards& guards);
 
 // The window of a new game in the green view: the turn panel and message board at their
 // places, the Stock and reserve frames, the company and prisoner boxes with their rows (their
@@ -21,6 +22,6 @@ void Nieuw_Spel(Controls& ui, turn::Spel& spel, Guards& guards);
 // its camp slot or on its island, the own mines in their depots (the captured rows hidden) and
 // the flag covers sized for the flags home, all shown. The turn panel stays as it is: the toss
 // or the resume shows it.
-void Init_Interface(Controls& ui, turn::Spel& spel);
+void Init_Interface(link_views::GameBoardView& view, const turn::Spel& spel);
 
 } // namespace new_game

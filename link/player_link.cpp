@@ -1,6 +1,5 @@
 #include "link/player_link.h"
 
-#include "widgets/controls.h"
 #include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
@@ -10,14 +9,13 @@
 #include "link/player_names.h"
 #include "platform/settings.h"
 #include "platform/wait.h"
+#include "turn/turn_panel.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
+using link_views::GameControlView;
+using link_views::LocalPlayerView;
+using link_views::PlayerListView;
 using platform::Wait;
 
 namespace {
@@ -31,29 +29,31 @@ QString storedName(const QString& key)
 
 } // namespace
 
-PlayerLink::PlayerLink(Controls& ui, GameSounds& sound, Guards& guards)
-    : nameBox(ui, sound)
-    , externalPlayers(ui, sound, guards)
-    , presence(ui, guards, knownPeers)
-    , invitations(ui, sound, guards, externalPlayers, knownPeers)
-    , ui_(ui)
+PlayerLink::PlayerLink(const link_views::LinkViews& views, GameSounds& sound, Guards& guards)
+    : nameBox(views.local, views.list, views.dialogs, sound)
+    , externalPlayers(views.list, views.dialogs, sound, guards)
+    , presence(views.local, views.list, guards, knownPeers)
+    , invitations(views, sound, guards, externalPlayers, knownPeers)
+    , views_(views)
     , guards_(guards)
 {
 }
 
-void PlayerLink::setUp()
+void PlayerLink::setUp(QTimer& pollTimer)
 {
-    QWidget* disabled[] = {ui_.frLokaal, ui_.frExtern, ui_.ShareStatus, ui_.Check1, ui_.cmdDisconnect,
-                           ui_.cmdRequestToPlay, ui_.Cmd_RemoveFolder, ui_.cmdStart, ui_.cmdStop};
-    for (QWidget* control : disabled)
-        control->setEnabled(false);
-    ui_.Cmd_AddFolder->setEnabled(true);
-    ui_.Action_Timer->stop();
+    for (LocalPlayerView::Item item : {LocalPlayerView::Item::frLokaal, LocalPlayerView::Item::ShareStatus, LocalPlayerView::Item::Check1})
+        views_.local.setUsable(item, false);
+    for (PlayerListView::Item item : {PlayerListView::Item::frExtern, PlayerListView::Item::cmdRequestToPlay, PlayerListView::Item::Cmd_RemoveFolder})
+        views_.list.setUsable(item, false);
+    views_.control.setUsable(GameControlView::Button::cmdDisconnect, false);
+    views_.control.setUsable(GameControlView::Button::cmdStart, false);
+    views_.panel.setEnabled(turn::PanelItem::cmdStop, false);
+    views_.list.setUsable(PlayerListView::Item::Cmd_AddFolder, true);
+    pollTimer_ = &pollTimer;
+    pollTimer.stop();
     nameBox.setUp();
     externalPlayers.setUp();
-    presence.setUp();
-    invitations.setUp();
-    connect(ui_.Action_Timer, &QTimer::timeout, this, [this] { Action_Timer_Timer(); });
+    connect(&pollTimer, &QTimer::timeout, this, [this] { Action_Timer_Timer(); });
 }
 
 void PlayerLink::Init_ExternUsers()
@@ -72,9 +72,9 @@ void PlayerLink::Init_ExternUsers()
         g.LocalUser = g.OldLocalUser;
     if (g.LocalUser.isEmpty()) {
         Logboek(QStringLiteral("asking for name local player at "));
-        ui_.frLokaal->setEnabled(true);
-        ui_.ShareStatus->setEnabled(false);
-        ui_.ShareStatus->setChecked(false);
+        views_.local.setUsable(LocalPlayerView::Item::frLokaal, true);
+        views_.local.setUsable(LocalPlayerView::Item::ShareStatus, false);
+        views_.local.setPresent(false);
         g.BoardMessage = Format_Board_Message(QStringLiteral(
             "gelieve je naam (maximum 10 tekens) in te vullen in het vak 'lokale speler' waar momenteel 'je_naam' staat, druk daarna op de enter-toets."));
         platform::waitUntil([&g] { return !g.LocalUser.isEmpty(); });
@@ -82,11 +82,11 @@ void PlayerLink::Init_ExternUsers()
         Wait(1000);
     }
 
-    ui_.ShareStatus->setEnabled(true);
+    views_.local.setUsable(LocalPlayerView::Item::ShareStatus, true);
     Logboek(QStringLiteral("getting data of extern players at "));
     platform::SaveSetting(QStringLiteral("LocalUser"), g.LocalUser);
-    ui_.User_Name->setText(g.LocalUser);
-    ui_.frLokaal->setEnabled(false);
+    views_.local.showName(g.LocalUser);
+    views_.local.setUsable(LocalPlayerView::Item::frLokaal, false);
     g.BoardMessage = Format_Board_Message(QStringLiteral("welkom ") + g.LocalUser
                                           + QStringLiteral(". de gegevens van je externe spelers worden opgehaald. even geduld aub..."));
 
@@ -98,8 +98,8 @@ void PlayerLink::Init_ExternUsers()
     g.ExtUsers.CurExtUser = 0;
     Wait(8500);
     g.BoardMessage.clear();
-    ui_.frLokaal->setEnabled(true);
-    ui_.frExtern->setEnabled(true);
+    views_.local.setUsable(LocalPlayerView::Item::frLokaal, true);
+    views_.list.setUsable(PlayerListView::Item::frExtern, true);
     Wait(500);
     g.BoardMessage = Format_Board_Message(QStringLiteral(
         "veel plezier met tarvelon! druk op 'Spelregels...' of 'Hoe verbinden?' voor verdere instructies."));
@@ -107,9 +107,10 @@ void PlayerLink::Init_ExternUsers()
     g.BoardMessage.clear();
 
     // The window between games, as the stop button leaves it while no game runs.
-    idleReset(ui_, guards_);
+    idleReset(views_, guards_);
     Logboek(QStringLiteral("enabling poll timer at "));
-    ui_.Action_Timer->start();
+    if (pollTimer_)
+        pollTimer_->start();
 }
 
 void PlayerLink::Action_Timer_Timer()

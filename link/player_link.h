@@ -3,12 +3,13 @@
 #include "link/external_players.h"
 #include "link/invitations.h"
 #include "link/known_peers.h"
+#include "link/link_views.h"
 #include "link/local_player.h"
 #include "link/presence.h"
 
 #include <QObject>
 
-struct Controls;
+class QTimer;
 struct Guards;
 class GameSounds;
 
@@ -18,10 +19,10 @@ class PlayerLink : public QObject {
     Q_OBJECT
 public:
     // `guards` are the main window's.
-    PlayerLink(Controls& ui, GameSounds& sound, Guards& guards);
+    PlayerLink(const link_views::LinkViews& views, GameSounds& sound, Guards& guards);
 
-    // The link's controls in their start state, with their handlers; once the controls exist.
-    void setUp();
+    // The link's controls in their start state, and the poll timer; once the controls exist.
+    void setUp(QTimer& pollTimer);
 
     // Start-up of the link: identity, name (asked for when there is none), external players,
     // empty shared folders, the welcome texts, the idle window and the poll timer. Returns only
@@ -41,8 +42,9 @@ public:
     Invitations invitations;
 
 private:
-    Controls& ui_;
+    link_views::LinkViews views_;
     Guards& guards_;
+    QTimer* pollTimer_ = nullptr;
     qint16 Tick = 0;
     bool polling_ = false;
 };

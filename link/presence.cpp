@@ -4,19 +4,14 @@
 #include "base/logboek.h"
 #include "base/message_board.h"
 #include "link/known_peers.h"
-#include "link/link_colours.h"
 #include "link/link_files.h"
 #include "base/guards.h"
 #include "link/player_names.h"
 #include "link/player_settings.h"
 #include "platform/folders.h"
-#include "widgets/controls.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
 using link_files::IdExtension;
 using platform::File_Exists;
@@ -40,27 +35,19 @@ QStringList presenceFiles(const QDir& folder)
 
 } // namespace
 
-Presence::Presence(Controls& ui, Guards& guards, KnownPeers& peers)
-    : ui_(ui)
+Presence::Presence(link_views::LocalPlayerView& local, link_views::PlayerListView& list, Guards& guards, KnownPeers& peers)
+    : local_(local)
+    , list_(list)
     , guards_(guards)
     , peers_(peers)
 {
 }
 
-void Presence::setUp()
-{
-    connect(ui_.ShareStatus, &QCheckBox::toggled, this, [this] { ShareStatus_Click(); });
-}
-
 void Presence::ShareStatus_Click()
 {
-    if (ui_.ShareStatus->isChecked()) {
-        Logboek(QStringLiteral("switch on-line status on at "));
-        link_colours::paintBackground(ui_.User_Name, link_colours::Groen);
-    } else {
-        Logboek(QStringLiteral("switch on-line status off at "));
-        link_colours::paintBackground(ui_.User_Name, link_colours::Rood);
-    }
+    const bool present = local_.present();
+    Logboek(present ? QStringLiteral("switch on-line status on at ") : QStringLiteral("switch on-line status off at "));
+    local_.showPresent(present);
 }
 
 void Presence::logStep(const char* code, const QString& tail) const
@@ -95,7 +82,7 @@ void Presence::Poll_Presence()
 void Presence::keepOwnFiles(bool connected)
 {
     const PlayerList& players = global().ExtUsers;
-    const bool present = ui_.ShareStatus->isChecked();
+    const bool present = local_.present();
     for (int i = 1; i <= players.count(); ++i) {
         const QString own = link_files::ownFile(i, IdExtension);
         if (own.isEmpty())
@@ -132,7 +119,7 @@ void Presence::checkPeer(int i, bool connected)
     if (ActionCounter == CheckStep) {
         if (!File_Exists(peer) && selected) {
             logStep(connected ? "2b" : "2e", QStringLiteral(" - labeling ") + name + QStringLiteral(" as absent at "));
-            link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Rood);
+            list_.showPresent(false);
             player->active = false;
         }
     } else if (ActionCounter == DeleteStep) {
@@ -142,7 +129,7 @@ void Presence::checkPeer(int i, bool connected)
         }
     } else if (File_Exists(peer) && !player->active && selected) {
         logStep(connected ? "2c" : "2f", QStringLiteral(" - labeling ") + name + QStringLiteral(" as present at "));
-        link_colours::paintBackground(ui_.Combo_ExternUsers, link_colours::Groen);
+        list_.showPresent(true);
         player->active = true;
         peers_.noteId(player->folder, link_files::readUserId(peer), global().LocalID);
     }
@@ -169,7 +156,7 @@ void Presence::learnName(int i)
                      + name + QStringLiteral(" at "));
     player->name = name;
     player_settings::storeExternalUser(i, name);
-    ui_.Combo_ExternUsers->setItemText(i, name);
+    list_.renamePlayer(i, name);
 }
 
 QString Presence::otherPlayersName(const QString& shared)

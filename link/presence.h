@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "link/link_views.h"
+
 #include <QSet>
 #include <QString>
 
-struct Controls;
 struct Guards;
 struct KnownPeers;
 
@@ -12,13 +12,9 @@ struct KnownPeers;
 // shared folders while "Aanwezig" is ticked; each side deletes the other side's file once per
 // cycle of 80 polls and looks whether it comes back. From the same files a side learns the name
 // the other player goes by.
-class Presence : public QObject {
-    Q_OBJECT
+class Presence {
 public:
-    Presence(Controls& ui, Guards& guards, KnownPeers& peers);
-
-    // Connects "Aanwezig" to its handler.
-    void setUp();
+    Presence(link_views::LocalPlayerView& local, link_views::PlayerListView& list, Guards& guards, KnownPeers& peers);
 
     // One step of the presence cycle, every 500 ms from the poll timer.
     void Poll_Presence();
@@ -47,7 +43,8 @@ private:
 
     void logStep(const char* code, const QString& tail) const;
 
-    Controls& ui_;
+    link_views::LocalPlayerView& local_;
+    link_views::PlayerListView& list_;
     Guards& guards_;
     KnownPeers& peers_;
     qint16 ActionCounter = 0;

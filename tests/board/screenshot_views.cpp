@@ -181,8 +181,8 @@ int main(int argc, char** argv)
 
     // A new game set up as the start button and the game sequence set it up, then a game some
     // turns in drawn over it.
-    new_game::Nieuw_Spel(w.ui, w.spel, w.guards);
-    new_game::Init_Interface(w.ui, w.spel);
+    new_game::Nieuw_Spel(w.gameBoard, w.spel, w.guards);
+    new_game::Init_Interface(w.gameBoard, w.spel);
     ok = save(w, out.filePath(QStringLiteral("new_game.png"))) && ok;
     w.spel.state = gameInProgress();
     showTurnPanel(w, g.AppPath);

@@ -3,6 +3,7 @@
 
 #include "link/new_game.h"
 
+#include "app/game_board_controls.h"
 #include "base/global.h"
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
@@ -56,8 +57,8 @@ protected:
 
     void newGame()
     {
-        new_game::Nieuw_Spel(ui, spel, guards);
-        new_game::Init_Interface(ui, spel);
+        new_game::Nieuw_Spel(board, spel, guards);
+        new_game::Init_Interface(board, spel);
     }
 
     void playAs(Leger lok)
@@ -104,6 +105,7 @@ protected:
 
     QWidget window;
     Controls ui;
+    GameBoardControls board{ui};
     turn::Spel spel;
     MovePictures pictures{ui, spel.state};
 };

@@ -1,69 +1,31 @@
-#include "link/link_colours.h"
-#include "link/remove_folder_dialog.h"
-#include "link_window.h"
+#include "link_core.h"
 #include "platform/settings.h"
 #include "tests/support/player_list.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTimer>
-
-using platform::GetSetting;
 
 namespace {
 
-const QString Missing = QStringLiteral("<missing>");
-
-QString setting(const char* key)
-{
-    return GetSetting(QString::fromLatin1(key), Missing);
-}
-
-class ExternalPlayersTest : public LinkWindow {
+class ExternalPlayersTest : public LinkCore {
 protected:
+    using ListItem = link_views::PlayerListView::Item;
+
     void SetUp() override
     {
-        LinkWindow::SetUp();
-        window->players.externalPlayers.clear();
-        window->ui.frExtern->setEnabled(true);
+        LinkCore::SetUp();
+        link.externalPlayers.clear();
+        fakes.list.setUsable(ListItem::frExtern, true);
     }
 
+    // The picker answers with these folders, one per click on "Map Toevoegen", then cancels.
     void addFolders(const QStringList& folders)
     {
-        pickFolders(folders);
+        fakes.dialogs.folders = folders;
         for (qsizetype i = 0; i < folders.size(); ++i)
-            window->ui.Cmd_AddFolder->click();
+            link.externalPlayers.Cmd_AddFolder_Click();
     }
 
-    QStringList items() const
-    {
-        QStringList all;
-        for (int i = 0; i < list()->count(); ++i)
-            all.append(list()->itemText(i));
-        return all;
-    }
-
-    QComboBox* list() const { return window->ui.Combo_ExternUsers; }
-
-    // Opens the removal dialog and lets `inside` work it while it is shown.
-    void withRemoveDialog(const std::function<void(Remove_Folder&)>& inside)
-    {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Remove_Folder*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            inside(*dialog);
-            if (dialog->isVisible())
-                dialog->Cmd_Close->click();
-        });
-        window->ui.Cmd_RemoveFolder->setEnabled(true);
-        window->ui.Cmd_RemoveFolder->click();
-        EXPECT_TRUE(seen);
-    }
+    const QStringList& items() const { return fakes.list.items; }
 
     QTemporaryDir a;
     QTemporaryDir b;
@@ -74,7 +36,7 @@ protected:
 
 TEST_F(ExternalPlayersTest, AddedFoldersGetSlotsWithPlaceholderNames)
 {
-    const bool removeButton = window->ui.Cmd_RemoveFolder->isEnabled();
+    const bool removeButton = fakes.list.usable(ListItem::Cmd_RemoveFolder);
     addFolders({a.path(), b.path()});
 
     EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("2"));
@@ -86,9 +48,9 @@ TEST_F(ExternalPlayersTest, AddedFoldersGetSlotsWithPlaceholderNames)
     EXPECT_EQ(setting("Active02"), QStringLiteral("False"));
     EXPECT_EQ(items(), (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("ExtSpeler01"), QStringLiteral("ExtSpeler02")}));
     EXPECT_EQ(player_list::folders(global().ExtUsers), (QStringList{a.path(), b.path()}));
-    EXPECT_EQ(window->ui.Cmd_RemoveFolder->isEnabled(), removeButton);
+    EXPECT_EQ(fakes.list.usable(ListItem::Cmd_RemoveFolder), removeButton);
     EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
-    EXPECT_FALSE(window->guards.Busy);
+    EXPECT_FALSE(guards.Busy);
     EXPECT_TRUE(messageTitles.isEmpty());
 }
 
@@ -100,9 +62,9 @@ TEST_F(ExternalPlayersTest, SameFolderTwiceIsRefusedAndCancelChangesNothing)
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Map in gebruik")});
     EXPECT_EQ(chimes, std::vector<int>{2});
     EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("1"));
-    EXPECT_EQ(setting("Folder02"), Missing);
+    EXPECT_EQ(setting("Folder02"), MissingSetting);
     EXPECT_EQ(global().ExtUsers.count(), 1);
-    EXPECT_EQ(list()->count(), 2);
+    EXPECT_EQ(items().size(), 2);
 
     // Another letter case is another folder.
     addFolders({a.path().toUpper()});
@@ -116,50 +78,13 @@ TEST_F(ExternalPlayersTest, NoHundredthFolder)
     for (int i = 1; i <= 99; ++i) {
         g.ExtUsers.append({QStringLiteral("/srv/deel%1").arg(i), QStringLiteral("speler"), false});
     }
-    bool asked = false;
-    platform::setFolderPickerAnswerer([&asked] { asked = true; return QStringLiteral("/srv/nieuw"); });
-    window->ui.Cmd_AddFolder->click();
-    EXPECT_FALSE(asked);
+    fakes.dialogs.folders = {QStringLiteral("/srv/nieuw")};
+    link.externalPlayers.Cmd_AddFolder_Click();
+    EXPECT_EQ(fakes.dialogs.folders.size(), 1);  // the picker was not shown
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Te veel mappen")});
     EXPECT_EQ(g.ExtUsers.count(), 99);
-    EXPECT_EQ(setting("ExtUsersCount"), Missing);
-    EXPECT_EQ(setting("Folder00"), Missing);
-}
-
-TEST_F(ExternalPlayersTest, RemovingTheFirstMovesTheOthersDownAndKeepsTheSelectedPlayer)
-{
-    addFolders({a.path(), b.path()});
-    global().ExtUsers.player(2)->active = true;
-    list()->setCurrentIndex(2);
-    ASSERT_EQ(global().ExtUsers.CurExtUser, 2);
-    link_colours::paintBackground(list(), link_colours::Groen);
-
-    withRemoveDialog([](Remove_Folder& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Verwijder Map"));
-        EXPECT_EQ(dialog.Combo_Folders->count(), 3);
-        EXPECT_EQ(dialog.Combo_Folders->itemText(0), QStringLiteral("Geen Map"));
-        EXPECT_FALSE(dialog.Cmd_Remove->isEnabled());
-        dialog.Combo_Folders->setCurrentIndex(1);
-        EXPECT_TRUE(dialog.Cmd_Remove->isEnabled());
-        EXPECT_EQ(dialog.Label2->text(), QStringLiteral("Geselecteerde Map wordt gedeeld met ExtSpeler01"));
-        dialog.Cmd_Remove->click();
-        EXPECT_FALSE(dialog.isVisible());
-    });
-
-    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("1"));
-    EXPECT_EQ(setting("Folder01"), b.path());
-    EXPECT_EQ(setting("External_User01"), QStringLiteral("ExtSpeler02"));
-    EXPECT_EQ(setting("Active01"), QStringLiteral("True"));
-    EXPECT_EQ(setting("Folder02"), QString());
-    EXPECT_EQ(setting("External_User02"), QString());
-    EXPECT_EQ(setting("Active02"), QString());
-    EXPECT_EQ(items(), (QStringList{QStringLiteral("Geen Speler"), QStringLiteral("ExtSpeler02")}));
-    EXPECT_EQ(player_list::folders(global().ExtUsers), QStringList{b.path()});
-    EXPECT_EQ(global().ExtUsers.CurExtUser, 1);
-    EXPECT_EQ(list()->currentIndex(), 1);
-    EXPECT_EQ(list()->palette().color(QPalette::Base), link_colours::Rood);
-    EXPECT_EQ(logTexts().count(QStringLiteral("selecting extern user at ")), 2);
-    EXPECT_FALSE(window->guards.Busy);
+    EXPECT_EQ(setting("ExtUsersCount"), MissingSetting);
+    EXPECT_EQ(setting("Folder00"), MissingSetting);
 }
 
 TEST_F(ExternalPlayersTest, SelectionFollowsItsPlayerOrFallsBackToNone)
@@ -167,54 +92,17 @@ TEST_F(ExternalPlayersTest, SelectionFollowsItsPlayerOrFallsBackToNone)
     struct Case { int selected; int removed; int after; };
     const Case cases[] = {{2, 1, 1}, {2, 2, 0}, {2, 3, 2}, {0, 1, 0}, {3, 3, 0}, {1, 3, 1}};
     for (const Case& k : cases) {
-        window->players.externalPlayers.clear();
+        link.externalPlayers.clear();
         addFolders({a.path(), b.path(), c.path()});
-        list()->setCurrentIndex(k.selected);
+        fakes.list.select(k.selected);
         const QString selectedFolder = global().ExtUsers.currentFolder();
-        window->players.externalPlayers.removePlayer(k.removed);
-        EXPECT_EQ(list()->currentIndex(), k.after) << k.selected << " " << k.removed;
+        link.externalPlayers.removePlayer(k.removed);
+        EXPECT_EQ(fakes.list.selected(), k.after) << k.selected << " " << k.removed;
         EXPECT_EQ(global().ExtUsers.CurExtUser, k.after) << k.selected << " " << k.removed;
-        EXPECT_EQ(list()->count(), 3);
+        EXPECT_EQ(items().size(), 3);
         EXPECT_EQ(global().ExtUsers.count(), 2);
         // The current player is still the one selected, in his own folder, or nobody.
         EXPECT_EQ(global().ExtUsers.currentFolder(), k.selected == k.removed ? QString() : selectedFolder)
             << k.selected << " " << k.removed;
     }
-}
-
-TEST_F(ExternalPlayersTest, RemovingTheOnlyFolderLeavesAnEmptyListAndTheButton)
-{
-    addFolders({a.path()});
-    list()->setCurrentIndex(1);
-    withRemoveDialog([](Remove_Folder& dialog) {
-        dialog.Combo_Folders->setCurrentIndex(1);
-        dialog.Cmd_Remove->click();
-    });
-    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("0"));
-    EXPECT_EQ(setting("Folder01"), QString());
-    EXPECT_EQ(items(), QStringList{QStringLiteral("Geen Speler")});
-    EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
-    EXPECT_EQ(global().ExtUsers.count(), 0);
-    EXPECT_TRUE(window->ui.Cmd_RemoveFolder->isEnabled());
-    // Removal touches no file in the folder.
-    EXPECT_TRUE(QDir(a.path()).exists());
-
-    withRemoveDialog([](Remove_Folder& dialog) {
-        EXPECT_EQ(dialog.Combo_Folders->count(), 1);
-    });
-}
-
-TEST_F(ExternalPlayersTest, ClosingTheDialogChangesNothing)
-{
-    addFolders({a.path(), b.path()});
-    list()->setCurrentIndex(1);
-    withRemoveDialog([](Remove_Folder& dialog) {
-        dialog.Combo_Folders->setCurrentIndex(2);
-        dialog.Cmd_Close->click();
-    });
-    EXPECT_EQ(setting("ExtUsersCount"), QStringLiteral("2"));
-    EXPECT_EQ(setting("Folder01"), a.path());
-    EXPECT_EQ(setting("Folder02"), b.path());
-    EXPECT_EQ(list()->count(), 3);
-    EXPECT_EQ(global().ExtUsers.CurExtUser, 1);
 }

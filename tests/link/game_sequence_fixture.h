@@ -2,7 +2,6 @@
 
 #include "link/game_sequence.h"
 #include "link/saved_game.h"
-#include "link_window.h"
 #include "platform/ini_file.h"
 #include "tests/support/fake_opponent.h"
 #include "tests/support/rewire.h"
@@ -11,58 +10,59 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QTimer>
 #include <map>
 #include <memory>
 #include <vector>
 
-// Anna's window against Bob's fake copy in a shared folder, with a data folder for the saved
-// games, the dice of the toss scripted and the boxes answered by their titles.
-class GameSequenceTest : public LinkWindow {
+// Anna's copy against Bob's fake copy in a shared folder, with a data folder for the saved
+// games, the dice of the toss scripted and the boxes answered by their titles. `Copy` is her
+// copy: LinkCore without a window, or LinkWindow, the main window.
+template <typename Copy>
+class GameSequenceFixture : public Copy {
 protected:
     void SetUp() override
     {
-        LinkWindow::SetUp();
+        Copy::SetUp();
         Global& g = global();
         g.LocalUser = QStringLiteral("anna");
         g.ExtUsers.append({shared.path(), QStringLiteral("bob")});
         g.ExtUsers.CurExtUser = 1;
         g.DataFolder = data.path() + QLatin1Char('/');
         platform::setMsgAnswerer([this](const QString& title, const QString& text) {
-            messageTitles.push_back(title);
-            messageTexts.push_back(text);
+            this->messageTitles.push_back(title);
+            this->messageTexts.push_back(text);
             const auto it = answers.find(title);
             return it != answers.end() ? it->second : MsgResult::Ok;
         });
-        GameSequence& seq = window->sequence;
+        GameSequence& seq = this->gameSequence();
         // Each roll of the toss: Anna's dice from the script, Bob's sum written as his toss file.
         rewire(&seq, &GameSequence::Init_Gooien, [this] {
             ++rolls;
             ++attempt;
-            frDicesEnabledAtRoll.push_back(window->ui.frDices->isEnabled());
+            frDicesEnabledAtRoll.push_back(this->dicePanelUsable());
             if (tosses.isEmpty())
                 return;
             const auto [anna, bob] = tosses.takeFirst();
             if (bob > 0)  // 0: Bob never rolls
                 bob_.send(Kind::OpgooiBestand, {{"GOOI", QString::number(bob)}}, twoDigitSuffix(attempt));
-            window->spel.beurt.D1 = qint16(anna / 2);
-            window->spel.beurt.D2 = qint16(anna - anna / 2);
+            this->game().beurt.D1 = qint16(anna / 2);
+            this->game().beurt.D2 = qint16(anna - anna / 2);
         });
         // The turns: recorded, then the game is stopped unless the test says otherwise.
         rewire(&seq, &GameSequence::Eigen_Beurt, [this] {
-            ownTurns.push_back(window->spel.beurt.Beurt);
+            ownTurns.push_back(this->game().beurt.Beurt);
             if (onOwnTurn)
                 onOwnTurn();
             else
-                window->guards.SpelActief = false;
+                this->gameGuards().SpelActief = false;
         });
         rewire(&seq, &GameSequence::Beurt_Tegenspeler, [this] {
-            opponentTurns.push_back(window->spel.beurt.Beurt);
-            wachtenInOpponentTurn = window->guards.Wachten;
-            window->guards.SpelActief = false;
+            opponentTurns.push_back(this->game().beurt.Beurt);
+            wachtenInOpponentTurn = this->gameGuards().Wachten;
+            this->gameGuards().SpelActief = false;
         });
-        window->ui.cmdStart->setEnabled(true);
+        this->setStartUsable(true);
     }
 
     using Kind = message_kinds::Kind;
@@ -86,7 +86,7 @@ protected:
     // `onTaken` has seen it. The waits reach what they reached before first.
     void bobTakesInHerWaits(Kind kind, std::function<void(const QString& path)> onTaken = {})
     {
-        Guards& guards = window->guards;
+        Guards& guards = this->gameGuards();
         OpponentWait& before = guards.opponentWait();
         TestOpponentWait& taker = *herWaits.emplace_back(std::make_unique<TestOpponentWait>());
         taker.onOfferStop = [&before](bool usable) { return before.offerStop(usable); };
@@ -110,11 +110,11 @@ protected:
         return cards;
     }
 
-    QList<qint16> stack() const
+    QList<qint16> stack()
     {
         QList<qint16> cards;
         for (int i = 1; i <= 32; ++i)
-            cards << window->spel.deck.Stack(i);
+            cards << this->game().deck.Stack(i);
         return cards;
     }
 

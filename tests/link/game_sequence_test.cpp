@@ -1,3 +1,4 @@
+#include "link_core.h"
 #include "game_sequence_fixture.h"
 #include "turn/game_digest.h"
 
@@ -6,11 +7,15 @@ using platform::MsgResult;
 
 namespace {
 
+using GameSequenceTest = GameSequenceFixture<LinkCore>;
+using link_views::GameControlView;
+using turn::PanelItem;
+
 TEST_F(GameSequenceTest, TheTossWinnerRollsAgainAfterATieAndSendsTheShuffledDeck)
 {
     bobStarts();
     tosses = {{7, 7}, {12, 5}};
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
 
     EXPECT_EQ(rolls, 2);
     EXPECT_TRUE(logTexts().contains("same result from both players, must toss again at "));
@@ -26,17 +31,17 @@ TEST_F(GameSequenceTest, TheTossWinnerRollsAgainAfterATieAndSendsTheShuffledDeck
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(sorted[i], i + 1);
-    EXPECT_EQ(window->spel.deck.StackPoint, 32);
+    EXPECT_EQ(spel.deck.StackPoint, 32);
 
-    EXPECT_EQ(window->spel.Lok, board::Geregeld);
-    EXPECT_EQ(window->spel.Ext, board::Rebellen);
+    EXPECT_EQ(spel.Lok, board::Geregeld);
+    EXPECT_EQ(spel.Ext, board::Rebellen);
     EXPECT_EQ(ownTurns, QList<int>{1});
     EXPECT_TRUE(opponentTurns.isEmpty());
     EXPECT_FALSE(QFile::exists(sharedFile("anna.eot"))) << "a stopped turn writes no end of turn";
     // Back in the idle window.
-    EXPECT_FALSE(window->guards.SpelActief);
-    EXPECT_TRUE(window->ui.cmdStart->isEnabled());
-    EXPECT_FALSE(window->ui.cmdStop->isEnabled());
+    EXPECT_FALSE(guards.SpelActief);
+    EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
+    EXPECT_FALSE(fakes.panel.isEnabled(PanelItem::cmdStop));
     EXPECT_TRUE(global().BoardMessage.contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
 }
 
@@ -59,17 +64,17 @@ TEST_F(GameSequenceTest, TheTossLoserTurnsTheBoardAndWaitsForACompleteSoundDeck)
     QTimer::singleShot(150, [&] { writeCards(order, 16); });
     QTimer::singleShot(300, [&] { writeCards(twice, 32); });
     QTimer::singleShot(600, [&] { writeCards(order, 32); });
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
 
     EXPECT_EQ(stack(), order);
-    EXPECT_EQ(window->spel.deck.StackPoint, 32);
+    EXPECT_EQ(spel.deck.StackPoint, 32);
     EXPECT_FALSE(QFile::exists(mkk));
     EXPECT_TRUE(logTexts().contains("refused a damaged deck of shuffled cards at "));
-    EXPECT_EQ(window->spel.state.ZichtLeger, board::Rebellen);
-    EXPECT_EQ(window->spel.Lok, board::Rebellen);
+    EXPECT_EQ(spel.state.ZichtLeger, board::Rebellen);
+    EXPECT_EQ(spel.Lok, board::Rebellen);
     EXPECT_EQ(opponentTurns, QList<int>{1});
     EXPECT_TRUE(wachtenInOpponentTurn);
-    EXPECT_FALSE(window->guards.Wachten);
+    EXPECT_FALSE(guards.Wachten);
 }
 
 TEST_F(GameSequenceTest, ASecondGameStartsFreshAndItsTossCanBeRolled)
@@ -78,23 +83,23 @@ TEST_F(GameSequenceTest, ASecondGameStartsFreshAndItsTossCanBeRolled)
     tosses = {{10, 4}};
     onOwnTurn = [this] {
         // The turn's end disables the turn panel; a card left the fuel short.
-        window->ui.frDices->setEnabled(false);
-        window->spel.Brandstof(board::Geregeld) = 2;
-        window->spel.state.KompKmp(board::Geregeld) = 12;
-        window->guards.SpelActief = false;
+        fakes.panel.setEnabled(PanelItem::frDices, false);
+        spel.Brandstof(board::Geregeld) = 2;
+        spel.state.KompKmp(board::Geregeld) = 12;
+        guards.SpelActief = false;
     };
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
     ASSERT_EQ(rolls, 1);
 
     QFile::remove(sharedFile("anna.mkk"));
     bobStarts();
     tosses = {{10, 4}};
     onOwnTurn = {};
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
     ASSERT_EQ(rolls, 2);
     EXPECT_TRUE(frDicesEnabledAtRoll.at(1));
-    EXPECT_EQ(window->spel.Brandstof(board::Geregeld), 0);
-    EXPECT_EQ(window->spel.state.KompKmp(board::Geregeld), 15);
+    EXPECT_EQ(spel.Brandstof(board::Geregeld), 0);
+    EXPECT_EQ(spel.state.KompKmp(board::Geregeld), 15);
     EXPECT_EQ(ownTurns, (QList<int>{1, 1}));
 }
 
@@ -105,19 +110,19 @@ TEST_F(GameSequenceTest, AResumedGameContinuesTheSavedTurnInTheSavedView)
     bobStarts(true);
     int hqInTurn = -1;
     onOwnTurn = [&] {
-        hqInTurn = window->spel.state.HQAantal(board::Rebellen);
-        EXPECT_TRUE(window->ui.frDices->isVisible());
-        EXPECT_TRUE(window->ui.frDices->isEnabled());
-        window->guards.SpelActief = false;
+        hqInTurn = spel.state.HQAantal(board::Rebellen);
+        EXPECT_TRUE(fakes.panel.shown(PanelItem::frDices));
+        EXPECT_TRUE(fakes.panel.isEnabled(PanelItem::frDices));
+        guards.SpelActief = false;
     };
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
 
     EXPECT_EQ(rolls, 1) << "the resume prepares the roll but does not toss";
     EXPECT_EQ(ownTurns, QList<int>{4});
     EXPECT_EQ(hqInTurn, 2);
-    EXPECT_EQ(window->spel.state.HQAantal(board::Geregeld), 0);
-    EXPECT_EQ(window->spel.state.ZichtLeger, board::Rebellen);
-    EXPECT_EQ(window->spel.deck.Stack(1), 32);
+    EXPECT_EQ(spel.state.HQAantal(board::Geregeld), 0);
+    EXPECT_EQ(spel.state.ZichtLeger, board::Rebellen);
+    EXPECT_EQ(spel.deck.Stack(1), 32);
     EXPECT_FALSE(QFile::exists(saved_game::BewaardSpel()));
     EXPECT_EQ(platform::readProfileNumber("GENERAL", "VORIG", -1, sharedFile("anna.goo")), 1);
 }
@@ -129,12 +134,12 @@ TEST_F(GameSequenceTest, AResumedGameOnTheOpponentsTurnLeavesTheDiceOutOfReach)
     answers["Vorig spel verder zetten?"] = MsgResult::Yes;
     bobStarts(true);
     bool gooiUsable = true;
-    rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [&] {
-        opponentTurns.push_back(window->spel.beurt.Beurt);
-        gooiUsable = window->ui.cmdGooi->isEnabled() && window->ui.cmdGooi->isVisibleTo(window.get());
-        window->guards.SpelActief = false;
+    rewire(&sequence, &GameSequence::Beurt_Tegenspeler, [&] {
+        opponentTurns.push_back(spel.beurt.Beurt);
+        gooiUsable = fakes.panel.usable(PanelItem::frDices);
+        guards.SpelActief = false;
     });
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
 
     EXPECT_EQ(opponentTurns, QList<int>{5});
     EXPECT_FALSE(gooiUsable) << "Anna could roll during Bob's turn";
@@ -155,13 +160,13 @@ TEST_F(GameSequenceTest, OneSideResumingAndTheOtherNotEndsBothStarts)
             saveGameForAnna();
         answers["Vorig spel verder zetten?"] = MsgResult::Yes;
         bobStarts(c.bobResumes);
-        window->gameButtons.cmdStart_Click();
+        gameButtons.cmdStart_Click();
         EXPECT_EQ(rolls, 0);
         EXPECT_TRUE(ownTurns.isEmpty());
         ASSERT_FALSE(messageTexts.isEmpty());
         EXPECT_TRUE(messageTexts.last().startsWith(c.text)) << qPrintable(messageTexts.last());
         EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), c.annaHasSave) << "the saved game is kept";
-        EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+        EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
         QFile::remove(saved_game::BewaardSpel());
         QFile::remove(sharedFile("anna.goo"));
     }
@@ -188,12 +193,12 @@ TEST_F(GameSequenceTest, TheResumeComparesTheTwoSavedPositions)
         saveGameForAnna(4);
         answers["Vorig spel verder zetten?"] = MsgResult::Yes;
         bobStarts(true, bobsState);
-        window->gameButtons.cmdStart_Click();
+        gameButtons.cmdStart_Click();
 
         EXPECT_EQ(opponentTurns.size() + ownTurns.size(), c.started ? 1 : 0);
         EXPECT_EQ(messageTitles.contains("Spel niet gestart"), !c.started);
         EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), !c.started) << "a refused resume keeps the saved game";
-        EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+        EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
         // Anna's start file told her digest before the key that completes it.
         const QString annas = sharedFile("anna.goo");
         EXPECT_EQ(platform::readProfileString("GENERAL", "STATE", "", annas).size(), 62);
@@ -214,7 +219,7 @@ TEST_F(GameSequenceTest, ADamagedSavedGameIsRefusedAndANewGameIsTossed)
     answers["Vorig spel verder zetten?"] = MsgResult::Yes;
     bobStarts();
     tosses = {{9, 3}};
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
     EXPECT_TRUE(messageTitles.contains("Vorig spel beschadigd"));
     EXPECT_EQ(rolls, 1);
     EXPECT_EQ(ownTurns, QList<int>{1});
@@ -225,14 +230,14 @@ TEST_F(GameSequenceTest, TheStopButtonCancelsTheWaitForTheOpponentsStart)
     answers["Spel stoppen?"] = MsgResult::Yes;
     QTimer::singleShot(200, [this] {
         EXPECT_TRUE(QFile::exists(sharedFile("anna.goo")));
-        EXPECT_TRUE(window->ui.cmdStop->isEnabled());
-        window->ui.cmdStop->click();
+        EXPECT_TRUE(fakes.panel.isEnabled(PanelItem::cmdStop));
+        clickStop();
     });
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
     EXPECT_FALSE(QFile::exists(sharedFile("anna.goo")));
     EXPECT_FALSE(messageTitles.contains("Spel Bewaren?"));
-    EXPECT_FALSE(window->guards.SpelActief);
-    EXPECT_TRUE(window->ui.cmdStart->isEnabled());
+    EXPECT_FALSE(guards.SpelActief);
+    EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
 }
 
 TEST_F(GameSequenceTest, StoppingDuringTheOwnTurnSavesOrConcedes)
@@ -255,16 +260,16 @@ TEST_F(GameSequenceTest, StoppingDuringTheOwnTurnSavesOrConcedes)
             status = platform::readProfileString("GAME", "STATUS", "FAIL", path);
         });
         onOwnTurn = [&] {
-            window->ui.cmdStop->setEnabled(true);
-            window->ui.cmdStop->click();
+            fakes.panel.setEnabled(PanelItem::cmdStop, true);
+            clickStop();
         };
-        window->gameButtons.cmdStart_Click();
+        gameButtons.cmdStart_Click();
         EXPECT_EQ(status, c.status);
         EXPECT_FALSE(QFile::exists(sharedFile("anna.stp")));
         EXPECT_FALSE(QFile::exists(sharedFile("anna.eot")));
         const bool saved = c.save == MsgResult::Yes;
         EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), saved);
-        EXPECT_EQ(window->spel.Verloren, !saved);
+        EXPECT_EQ(spel.Verloren, !saved);
         EXPECT_EQ(messageTitles.contains("U heeft verloren!"), !saved);
         EXPECT_TRUE(messageTitles.contains("Spel Bewaren?"));
         QFile::remove(saved_game::BewaardSpel());
@@ -276,22 +281,22 @@ TEST_F(GameSequenceTest, AnOwnTurnEndsWithTheEndOfTurnFileAndTheStopUsableInHisT
     bobStarts();
     tosses = {{8, 6}};
     int turnsPlayed = 0;
-    onOwnTurn = [&] { window->ui.cmdStop->setEnabled(true); ++turnsPlayed; };
-    rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [this] {
-        EXPECT_TRUE(window->ui.cmdStop->isEnabled()) << "his whole turn is a wait for him";
+    onOwnTurn = [&] { fakes.panel.setEnabled(PanelItem::cmdStop, true); ++turnsPlayed; };
+    rewire(&sequence, &GameSequence::Beurt_Tegenspeler, [this] {
+        EXPECT_TRUE(fakes.panel.isEnabled(PanelItem::cmdStop)) << "his whole turn is a wait for him";
         const std::optional<FakeOpponent::Message> eot = bob_.take(Kind::EindeBeurtBestand);
         ASSERT_TRUE(eot);
         EXPECT_EQ(eot->value("TURN"), "1");
         // The digest of her game after her turn 1, before the key that completes the file.
-        turn::Spel afterTurn = window->spel;
+        turn::Spel afterTurn = spel;
         afterTurn.beurt.Beurt = 1;
         EXPECT_EQ(eot->keys, (FakeOpponent::Keys{{"STATE", turn::gameDigest(afterTurn)}, {"TURN", "1"}}));
-        window->spel.state.KompRes(board::Geregeld) = 25;  // Bob's turn takes Anna's last companies
+        spel.state.KompRes(board::Geregeld) = 25;  // Bob's turn takes Anna's last companies
     });
-    window->gameButtons.cmdStart_Click();
+    gameButtons.cmdStart_Click();
     EXPECT_EQ(turnsPlayed, 1);
-    EXPECT_TRUE(window->spel.Verloren);
-    EXPECT_FALSE(window->spel.Gewonnen);
+    EXPECT_TRUE(spel.Verloren);
+    EXPECT_FALSE(spel.Gewonnen);
     EXPECT_FALSE(messageTitles.contains("U heeft verloren!")) << "a game lost on the board shows no box";
 }
 
@@ -305,6 +310,61 @@ TEST(TossFiles, OnlyADotDAndTwoDigitsGo)
     }
     deleteTossFiles(dir.path());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"a.d0x", "a.d1", "a.d123", "a.dat", "notes.doc"}));
+}
+
+} // namespace
+
+namespace {
+
+using Button = link_views::GameControlView::Button;
+
+// What the idle window offers: a new game, another player and the quit, but no stop.
+void expectIdleButtons(const FakeLinkViews& fakes)
+{
+    EXPECT_TRUE(fakes.control.usable(Button::cmdStart));
+    EXPECT_TRUE(fakes.control.usable(Button::cmdDisconnect));
+    EXPECT_TRUE(fakes.control.usable(Button::cmdSluiten));
+    EXPECT_TRUE(fakes.local.usable(link_views::LocalPlayerView::Item::frLokaal));
+    EXPECT_FALSE(fakes.panel.isEnabled(PanelItem::cmdStop));
+}
+
+// From the start button to the game's end only the stop is usable of the game control, and
+// the last game's pieces (the captured mines too) are out of sight before the new one is set up;
+// the end brings the idle window back.
+TEST_F(GameSequenceTest, AGameHoldsTheIdleButtonsUntilItEnds)
+{
+    bobStarts();
+    tosses = {{9, 3}};
+    onOwnTurn = [this] {
+        EXPECT_FALSE(fakes.control.usable(Button::cmdStart));
+        EXPECT_FALSE(fakes.control.usable(Button::cmdDisconnect));
+        EXPECT_FALSE(fakes.control.usable(Button::cmdSluiten));
+        EXPECT_TRUE(fakes.board.capturedMinesHidden);
+        EXPECT_TRUE(fakes.board.gameShown);
+        EXPECT_EQ(fakes.board.newGameView, board::Geregeld);
+        EXPECT_TRUE(fakes.board.ownTurnColour);
+        guards.SpelActief = false;
+    };
+    gameButtons.cmdStart_Click();
+    ASSERT_EQ(ownTurns, QList<int>{1});
+    expectIdleButtons(fakes);
+    EXPECT_FALSE(fakes.board.gameShown);
+    EXPECT_FALSE(fakes.board.capturedMinesHidden) << "the idle window leaves the captured mines as they are";
+}
+
+// The stop button while no game runs brings the idle window back, whatever the buttons were.
+TEST_F(GameSequenceTest, TheStopWithoutAGameBringsTheIdleWindowBack)
+{
+    fakes.board.gameShown = true;
+    fakes.panel.setEnabled(PanelItem::cmdStop, true);
+    for (const Button button : {Button::cmdStart, Button::cmdDisconnect, Button::cmdSluiten})
+        fakes.control.setUsable(button, false);
+    global().BoardMessage = QStringLiteral("x");
+    clickStop();
+    expectIdleButtons(fakes);
+    EXPECT_FALSE(fakes.board.gameShown);
+    EXPECT_TRUE(global().BoardMessage.isEmpty());
+    EXPECT_TRUE(messageTitles.isEmpty()) << "no question without a game";
 }
 
 } // namespace

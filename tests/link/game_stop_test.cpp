@@ -1,4 +1,5 @@
-#include "game_sequence_fixture.h"
+#include "link_window.h"
+#include "game_stop_fixture.h"
 
 #include "base/message_board.h"
 #include "messages/message_file.h"
@@ -14,24 +15,9 @@ using platform::MsgResult;
 
 namespace {
 
-// Anna's window in the waits for Bob's copy, with the guards' hooks wired as in the game: the
-// stop button offered, Bob's stop file watched.
-class GameStopTest : public GameSequenceTest {
+// The stop tests that follow his turn on the window, with the real opponent's turn.
+class GameStopTest : public GameStopFixture<LinkWindow> {
 protected:
-    void SetUp() override
-    {
-        GameSequenceTest::SetUp();
-        global().ExtUsers.player(1)->active = true;
-        answers["Spel stoppen?"] = MsgResult::Yes;
-        answers["Spel Bewaren?"] = MsgResult::Yes;
-    }
-
-    void TearDown() override
-    {
-        QDir(sharedFile("anna.wrp")).removeRecursively();
-        GameSequenceTest::TearDown();
-    }
-
     // Bob's copy as the game's: his turn followed by the real opponent's turn.
     void realOpponentTurn()
     {
@@ -55,53 +41,6 @@ protected:
         });
         realOpponentTurn();
     }
-
-    // Runs `action` a little after `ready()` first holds, from the event loop.
-    void onceReady(std::function<bool()> ready, std::function<void()> action)
-    {
-        auto poll = std::make_shared<QTimer>();
-        QObject::connect(poll.get(), &QTimer::timeout, [poll, ready, action] {
-            if (!ready())
-                return;
-            poll->stop();
-            QTimer::singleShot(50, action);
-        });
-        poll->start(10);
-        keep.push_back(poll);
-    }
-
-    // Starts the game on Anna's side; fails the test when the game has not ended after
-    // `seconds`.
-    void play(int seconds = 10)
-    {
-        bool late = false;
-        QTimer::singleShot(seconds * 1000, [&] {
-            late = true;
-            window->guards.SpelActief = false;
-        });
-        window->gameButtons.cmdStart_Click();
-        EXPECT_FALSE(late) << "the wait did not end";
-        keep.clear();  // nothing scripted for this game acts in the next
-    }
-
-    // The message files of a game in the shared folder (the presence files are none).
-    QStringList gameFiles() const
-    {
-        QStringList files;
-        for (const QString& name : QDir(shared.path()).entryList(QDir::Files))
-            if (message_kinds::isMessageFile(name) && !name.endsWith(QLatin1String(".xid")))
-                files << name;
-        return files;
-    }
-
-    bool idleWindow() const
-    {
-        return !window->guards.SpelActief && window->ui.cmdStart->isEnabled() && !window->ui.cmdStop->isEnabled();
-    }
-
-    using Keys = FakeOpponent::Keys;
-    bool inWait = false;
-    std::vector<std::shared_ptr<QTimer>> keep;
 };
 
 // One wait for the other copy: how Anna gets into it, how the test sees that she waits there,
@@ -236,38 +175,6 @@ TEST_F(GameStopTest, HisStopIsActedOnByItsStatus)
     }
 }
 
-// A stop may come in the middle of a turn: both copies save the start of the turn both are in.
-// Anna ends her turn 1 (her fuel ran short in it) and stops while her end of turn is still
-// unread: Bob is still in turn 1, so its start is saved. Once Bob has taken the end of turn
-// during the stop, he is in turn 2, and turn 2's start is saved again.
-TEST_F(GameStopTest, AStopSavesTheStartOfTheTurnBothCopiesAreIn)
-{
-    for (const bool bobTakesTheEndOfTurn : {false, true}) {
-        SCOPED_TRACE(bobTakesTheEndOfTurn ? "end of turn taken" : "end of turn unread");
-        QFile::remove(saved_game::BewaardSpel());
-        bobStarts();
-        tosses = {{9, 3}};
-        onOwnTurn = [this] {
-            window->spel.Brandstof(board::Geregeld) = 2;
-            window->ui.cmdStop->setEnabled(false);
-        };
-        rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [&, bobTakesTheEndOfTurn] {
-            // Bob takes what he sees while Anna's stop waits for him: her stop file, and her
-            // end of turn unless he has stopped reading before it.
-            bobTakesInHerWaits(Kind::StopBestand);
-            if (bobTakesTheEndOfTurn)
-                bobTakesInHerWaits(Kind::EindeBeurtBestand);
-            window->ui.cmdStop->click();
-        });
-        play();
-        const QString saved = saved_game::BewaardSpel();
-        EXPECT_EQ(platform::readProfileNumber("MAIN", "BEURT", -1, saved), bobTakesTheEndOfTurn ? 2 : 1);
-        EXPECT_EQ(platform::readProfileNumber("MAIN", "BRANDSTOF1", -1, saved), bobTakesTheEndOfTurn ? 2 : 0);
-        EXPECT_EQ(gameFiles(), QStringList{});
-        QFile::remove(sharedFile("anna.mkk"));
-    }
-}
-
 // Bob's copy vanished while Anna waits for him: once his presence is lost the board says so
 // once and the log too; her stop then saves and brings the idle window back at once, without
 // waiting a minute for a copy that is not there, and leaves no file of the game behind.
@@ -303,32 +210,4 @@ TEST_F(GameStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
     EXPECT_TRUE(idleWindow());
     EXPECT_TRUE(QFile::exists(saved_game::BewaardSpel()));
     EXPECT_EQ(gameFiles(), QStringList{});
-}
-
-// In Anna's own turn Bob writes nothing but answers: a file of his own turn found now was
-// brought back by a sync engine after she had read it. It goes, logged, so that his wait for
-// its deletion ends; his answer stays, and so does a sync engine's conflict copy.
-TEST_F(GameStopTest, HisFilesOfAFinishedTurnGoInTheOwnTurn)
-{
-    bobStarts();
-    tosses = {{9, 3}};
-    const QString conflict = sharedFile("bob.sync-conflict-20240101-000000.eot");
-    onOwnTurn = [&] {
-        bob_.send(Kind::EindeBeurtBestand, {{"TURN", "0"}});
-        bob_.send(Kind::ActieBestand, {{"VEHTAG", "tank_2_3_w"}});
-        bob_.send(Kind::AntwoordBestand, {{"ANSWER", "1"}});
-        QFile(conflict).open(QIODevice::WriteOnly);
-        // The own turn's wait for a click (the real one watches as well).
-        platform::waitUntil([&] {
-            message_file::watchOpponent(window->guards, false);
-            return !QFile::exists(bob_.ownFile(Kind::ActieBestand)) && !QFile::exists(bob_.ownFile(Kind::EindeBeurtBestand));
-        });
-        window->guards.SpelActief = false;
-    };
-    play();
-    for (const char* name : {"deleted opponent's file bob.eot of a finished turn at ",
-                             "deleted opponent's file bob.act of a finished turn at "})
-        EXPECT_TRUE(logTexts().contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(QFile::exists(bob_.ownFile(Kind::AntwoordBestand)));
-    EXPECT_TRUE(QFile::exists(conflict));
 }

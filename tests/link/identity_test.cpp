@@ -1,6 +1,5 @@
 #include "base/global.h"
 #include "link/local_identity.h"
-#include "platform/folder_picker.h"
 #include "platform/random_source.h"
 #include "platform/settings.h"
 #include "temp_settings.h"
@@ -35,15 +34,4 @@ TEST(LocalIdentity, AFirstStartDrawsItsOwnAndAStoredOneIsKept)
         EXPECT_EQ(global().LocalID, QString::fromLatin1(stored));
         EXPECT_EQ(platform::GetSetting(QStringLiteral("LocalID")), QString::fromLatin1(stored));
     }
-}
-
-TEST(FolderPicker, AnswerWithoutTrailingSeparator)
-{
-    struct Case { const char* answer; const char* path; };
-    const Case cases[] = {{"/srv/deel/", "/srv/deel"}, {"/srv/deel", "/srv/deel"}, {"", ""}, {"/", "/"}};
-    for (const Case& c : cases) {
-        platform::setFolderPickerAnswerer([&c] { return QString::fromLatin1(c.answer); });
-        EXPECT_EQ(platform::Browse_For_Folder(), QString::fromLatin1(c.path)) << c.answer;
-    }
-    platform::setFolderPickerAnswerer({});
 }

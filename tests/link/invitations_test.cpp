@@ -1,9 +1,6 @@
 #include "base/message_board.h"
 #include "link_fixture.h"
 
-#include <QGroupBox>
-#include <QPushButton>
-
 namespace {
 
 class Invitations : public LinkFixture {
@@ -18,11 +15,11 @@ protected:
         });
     }
 
-    void poll() { window->players.invitations.Poll_Invitations(); }
+    void poll() { link.invitations.Poll_Invitations(); }
     // Whether this copy is connected; the "Verbonden" box must show the same.
     bool connected()
     {
-        EXPECT_EQ(ui().Check1->isChecked(), global().ExtUsers.Verbonden);
+        EXPECT_EQ(fakes.local.shownConnected, global().ExtUsers.Verbonden);
         return global().ExtUsers.Verbonden;
     }
 
@@ -30,15 +27,15 @@ protected:
     {
         EXPECT_TRUE(connected());
         EXPECT_EQ(global().ExtUsers.CurExtUser, i);
-        EXPECT_EQ(ui().Combo_ExternUsers->currentIndex(), i);
-        EXPECT_FALSE(ui().frExtern->isEnabled());
-        EXPECT_FALSE(ui().frLokaal->isEnabled());
-        EXPECT_TRUE(ui().cmdStart->isEnabled());
+        EXPECT_EQ(fakes.list.selected(), i);
+        EXPECT_FALSE(fakes.list.usable(ListItem::frExtern));
+        EXPECT_FALSE(fakes.local.usable(LocalItem::frLokaal));
+        EXPECT_TRUE(fakes.control.usable(Button::cmdStart));
         EXPECT_EQ(global().BoardMessage,
                   Format_Board_Message(QStringLiteral("U bent nu verbonden met ") + name
                                        + QStringLiteral(". druk op 'spel starten' om Tarvelon te beginnen...")));
         EXPECT_TRUE(logTexts().contains(QStringLiteral("connected and locked with ") + name + QStringLiteral(" at ")));
-        EXPECT_FALSE(window->guards.Busy);
+        EXPECT_FALSE(guards.Busy);
     }
 
     platform::MsgResult answer = platform::MsgResult::Yes;
@@ -55,13 +52,13 @@ TEST_F(Invitations, InvitingNeedsASelectedPresentPlayerAndAanwezig)
     } cases[] = {{0, true, true, false}, {1, false, true, false}, {1, true, false, false}, {1, true, true, true}};
     for (const Case& c : cases) {
         select(c.selected);
-        ui().ShareStatus->setChecked(c.ticked);
+        fakes.local.setPresent(c.ticked);
         g.ExtUsers.player(1)->active = c.active;
         poll();
-        EXPECT_EQ(ui().cmdRequestToPlay->isEnabled(), c.usable) << c.selected << c.ticked << c.active;
+        EXPECT_EQ(fakes.list.usable(ListItem::cmdRequestToPlay), c.usable) << c.selected << c.ticked << c.active;
     }
 
-    ui().cmdRequestToPlay->click();
+    clickRequestToPlay();
     EXPECT_EQ(userId(1, "Bob.rqs"), g.LocalID);
     EXPECT_TRUE(logTexts().contains("sending Anna a request to play at "));
     EXPECT_FALSE(connected());
@@ -100,15 +97,15 @@ TEST_F(Invitations, RefusingDeletesOnlyTheInvitation)
     EXPECT_TRUE(has(1, "Anna.xid"));
     EXPECT_FALSE(has(1, "Bob.acc"));
     EXPECT_FALSE(connected());
-    EXPECT_FALSE(window->guards.Busy);
+    EXPECT_FALSE(guards.Busy);
     EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
 }
 
 TEST_F(Invitations, AcceptanceOfOurOwnInvitationConnects)
 {
     select(2);
-    ui().cmdRequestToPlay->setEnabled(true);
-    ui().cmdRequestToPlay->click();
+    fakes.list.setUsable(ListItem::cmdRequestToPlay, true);
+    clickRequestToPlay();
     writeLinkFile(2, "Carl.acc", CarlId);
     poll();
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Spelen maar!!!")});
@@ -134,12 +131,12 @@ TEST_F(Invitations, ForeignOrUninvitedAnswersAreIgnored)
         {"invitation without identity", "Anna.rqs", QString(), false},
     };
     // Her identity is known from her presence file.
-    window->players.knownPeers.noteId(annaDir.path(), AnnaId, global().LocalID);
+    link.knownPeers.noteId(annaDir.path(), AnnaId, global().LocalID);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->players.knownPeers.invitedFolders.clear();
+        link.knownPeers.invitedFolders.clear();
         if (c.invite)
-            window->players.knownPeers.invitedFolders.insert(annaDir.path());
+            link.knownPeers.invitedFolders.insert(annaDir.path());
         if (c.id.isEmpty())
             QFile(folder(1).filePath(c.file)).open(QIODevice::WriteOnly);
         else
@@ -168,7 +165,7 @@ TEST_F(Invitations, DisconnectingDeletesTheLinkFilesOfTheOpponentsFolderOnly)
     writeLinkFile(1, "Anna.rqs", AnnaId);
     poll();
     ASSERT_TRUE(connected());
-    ui().ShareStatus->setChecked(true);
+    fakes.local.setPresent(true);
     const char* linkFiles[] = {"Anna.xid", "Bob.xid", "Bob.rqs", "Old.ACC", "Anna.acc"};
     for (const char* name : linkFiles) {
         writeLinkFile(1, name, AnnaId);
@@ -178,7 +175,7 @@ TEST_F(Invitations, DisconnectingDeletesTheLinkFilesOfTheOpponentsFolderOnly)
     writeLinkFile(1, "notes.txt", AnnaId);
     ASSERT_TRUE(folder(1).mkdir("sub.xid"));
 
-    window->players.invitations.cmdDisconnect_Click();
+    link.invitations.cmdDisconnect_Click();
     for (const char* name : linkFiles) {
         EXPECT_FALSE(has(1, name)) << name;
         EXPECT_TRUE(has(2, name)) << name;
@@ -189,21 +186,21 @@ TEST_F(Invitations, DisconnectingDeletesTheLinkFilesOfTheOpponentsFolderOnly)
 
     EXPECT_FALSE(connected());
     EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
-    EXPECT_EQ(ui().Combo_ExternUsers->currentIndex(), 0);
-    EXPECT_TRUE(ui().frExtern->isEnabled());
-    EXPECT_TRUE(ui().ShareStatus->isEnabledTo(ui().frLokaal));
-    EXPECT_FALSE(ui().ShareStatus->isChecked());
-    EXPECT_FALSE(ui().cmdStart->isEnabled());
-    EXPECT_FALSE(ui().cmdStop->isEnabled());
+    EXPECT_EQ(fakes.list.selected(), 0);
+    EXPECT_TRUE(fakes.list.usable(ListItem::frExtern));
+    EXPECT_TRUE(fakes.local.usable(LocalItem::ShareStatus));
+    EXPECT_FALSE(fakes.local.present());
+    EXPECT_FALSE(fakes.control.usable(Button::cmdStart));
+    EXPECT_FALSE(fakes.panel.isEnabled(turn::PanelItem::cmdStop));
     EXPECT_TRUE(global().BoardMessage.isEmpty());
-    EXPECT_FALSE(window->guards.Busy);
+    EXPECT_FALSE(guards.Busy);
 
     // Nobody selected: nothing is deleted, the controls are reset all the same.
     writeLinkFile(1, "Anna.xid", AnnaId);
-    ui().cmdStart->setEnabled(true);
-    window->players.invitations.cmdDisconnect_Click();
+    fakes.control.setUsable(Button::cmdStart, true);
+    link.invitations.cmdDisconnect_Click();
     EXPECT_TRUE(has(1, "Anna.xid"));
-    EXPECT_FALSE(ui().cmdStart->isEnabled());
+    EXPECT_FALSE(fakes.control.usable(Button::cmdStart));
 
     // An acceptance after the disconnect needs a new invitation.
     writeLinkFile(1, "Anna.acc", AnnaId);
@@ -211,8 +208,8 @@ TEST_F(Invitations, DisconnectingDeletesTheLinkFilesOfTheOpponentsFolderOnly)
     EXPECT_FALSE(connected());
 
     // Present again, and no longer connected: every folder keeps the own presence file.
-    ui().ShareStatus->setChecked(true);
-    window->players.presence.Poll_Presence();
+    fakes.local.setPresent(true);
+    link.presence.Poll_Presence();
     EXPECT_TRUE(has(1, "Bob.xid"));
     EXPECT_TRUE(has(2, "Bob.xid"));
 }

@@ -2,41 +2,26 @@
 
 #include "base/global.h"
 #include "app/hoofdvenster.h"
-#include "base/logboek.h"
 #include "platform/dialogs.h"
 #include "platform/folder_picker.h"
-#include "temp_settings.h"
-#include "tests/support/global_reset.h"
+#include "link_test_base.h"
 
 #include <QFile>
 #include <QGroupBox>
-#include <QRegularExpression>
-#include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <vector>
 
 // The main window with fresh settings and log, a machine without network identity, message
 // boxes answered and recorded, and every chime recorded. The game's waits run at a hundredth
 // of their time when the test chooses the time scale (a process of its own, as ctest runs it).
-class LinkWindow : public ::testing::Test {
+class LinkWindow : public LinkTestBase {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("TARVELON_TIME_SCALE"))
-            qputenv("TARVELON_TIME_SCALE", "0.01");
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(logboek::open(logDir.filePath(QStringLiteral("Tarvelon.log"))));
+        LinkTestBase::SetUp();
         window = std::make_unique<Hoofdvenster>();
         window->sound.onSpeel = [this](int sound) { chimes.push_back(sound); };
-        platform::setMsgAnswerer([this](const QString& title, const QString& text) {
-            messageTitles.push_back(title);
-            messageTexts.push_back(text);
-            return platform::MsgResult::Ok;
-        });
         // The player frames as the window's layout shows them at start-up.
         window->ui.frLokaal->show();
         window->ui.frExtern->show();
@@ -48,27 +33,20 @@ protected:
 
     void TearDown() override
     {
-        platform::setMsgAnswerer({});
         platform::setFolderPickerAnswerer({});
         window.reset();
-        logboek::close();
+        LinkTestBase::TearDown();
     }
 
-    // The log's lines without their time ("getting data of extern players at ").
-    QStringList logTexts() const
-    {
-        QFile file(logDir.filePath(QStringLiteral("Tarvelon.log")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        static const QRegularExpression timed(QStringLiteral("^(.* at )\\d\\d:\\d\\d:\\d\\d\r?$"));
-        QStringList texts;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QRegularExpressionMatch match = timed.match(QString::fromUtf8(line));
-            if (match.hasMatch())
-                texts.append(match.captured(1));
-        }
-        return texts;
-    }
+    // Her copy's parts as the tests of the game sequence reach them, with or without a window.
+    turn::Spel& game() { return window->spel; }
+    Guards& gameGuards() { return window->guards; }
+    GameSequence& gameSequence() { return window->sequence; }
+    bool dicePanelUsable() const { return window->ui.frDices->isEnabled(); }
+    void setStartUsable(bool usable) { window->ui.cmdStart->setEnabled(usable); }
+    bool startUsable() const { return window->ui.cmdStart->isEnabled(); }
+    bool stopUsable() const { return window->ui.cmdStop->isEnabled(); }
+    void startGame() { window->gameButtons.cmdStart_Click(); }
 
     // The picker answers with these folders, one per click, then cancels.
     void pickFolders(const QStringList& folders)
@@ -77,11 +55,6 @@ protected:
         platform::setFolderPickerAnswerer([left] { return left->isEmpty() ? QString() : left->takeFirst(); });
     }
 
-    GlobalReset globals;
-    TempSettings settings;
-    QTemporaryDir logDir;
     std::unique_ptr<Hoofdvenster> window;
     std::vector<int> chimes;
-    QStringList messageTitles;
-    QStringList messageTexts;
 };

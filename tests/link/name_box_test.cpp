@@ -1,4 +1,4 @@
-#include "link/link_colours.h"
+#include "app/link_colours.h"
 #include "link_window.h"
 #include "platform/settings.h"
 
@@ -49,37 +49,6 @@ protected:
 
 } // namespace
 
-TEST_F(NameBoxTest, CommitKeepsTheNameUnlessANewFreeNameIsGiven)
-{
-    QLineEdit* box = window->ui.User_Name;
-    struct Case { const char* typed; const char* shown; const char* localUser; const char* message; };
-    const Case cases[] = {
-        {"", "Piet", "Piet", nullptr},
-        {"je_naam", "Piet", "Piet", nullptr},
-        {"JAN", "Piet", "Piet", "Naam in gebruik"},     // another player's name in another case
-        {"..", "Piet", "Piet", nullptr},                // no name for a file
-        {"Piet", "Piet", "Piet", nullptr},
-    };
-    for (const Case& c : cases) {
-        messageTitles.clear();
-        chimes.clear();
-        commit(QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.typed;
-        EXPECT_EQ(global().LocalUser, QString::fromLatin1(c.localUser)) << c.typed;
-        EXPECT_EQ(messageTitles, c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{}) << c.typed;
-        EXPECT_EQ(chimes, c.message ? std::vector<int>{2} : std::vector<int>{}) << c.typed;
-    }
-    EXPECT_EQ(GetSetting(QStringLiteral("LocalUser"), QStringLiteral("unset")), QStringLiteral("unset"));
-}
-
-TEST_F(NameBoxTest, ClashMessageNamesTheProblem)
-{
-    commit(QStringLiteral("Jan"));
-    ASSERT_EQ(messageTexts.size(), 1);
-    EXPECT_EQ(messageTexts.front(), QStringLiteral("Deze naam is in gebruik door \u00e9\u00e9n van de externe spelers,\n"
-                                                   "gelieve een andere naam te gebruiken..."));
-}
-
 TEST_F(NameBoxTest, NewNameIsStoredWithTheOldAndMakesThePlayerAbsent)
 {
     window->ui.ShareStatus->setChecked(true);
@@ -93,18 +62,6 @@ TEST_F(NameBoxTest, NewNameIsStoredWithTheOldAndMakesThePlayerAbsent)
     EXPECT_TRUE(window->ui.ShareStatus->isEnabled());
     EXPECT_FALSE(window->ui.ShareStatus->isChecked());
     EXPECT_EQ(window->ui.User_Name->palette().color(QPalette::Base), link_colours::Rood);
-}
-
-TEST_F(NameBoxTest, WithoutANameTheBoxFallsBackToItsPrompt)
-{
-    global().LocalUser.clear();
-    window->ui.User_Name->setText(QStringLiteral("je_naam"));
-    window->ui.User_Name->setFocus();
-    // The prompt makes way for typing.
-    EXPECT_EQ(window->ui.User_Name->text(), QString());
-    window->ui.Cmd_AddFolder->setFocus();
-    EXPECT_EQ(window->ui.User_Name->text(), QStringLiteral("je_naam"));
-    EXPECT_TRUE(global().LocalUser.isEmpty());
 }
 
 TEST_F(NameBoxTest, FocusSelectsTheWholeName)

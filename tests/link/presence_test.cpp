@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -19,8 +18,8 @@ TEST_F(Presence, OwnFileFollowsAanwezigAndTheConnection)
     EXPECT_FALSE(has(1, "Bob.xid"));
     EXPECT_FALSE(has(2, "Bob.xid"));
 
-    ui().ShareStatus->setChecked(true);
-    EXPECT_EQ(ui().User_Name->palette().color(QPalette::Base), link_colours::Groen);
+    fakes.local.setPresent(true);
+    EXPECT_TRUE(fakes.local.shownPresent);
     polls(1);
     EXPECT_EQ(userId(1, "Bob.xid"), global().LocalID);
     EXPECT_EQ(userId(2, "Bob.xid"), global().LocalID);
@@ -40,8 +39,8 @@ TEST_F(Presence, OwnFileFollowsAanwezigAndTheConnection)
     EXPECT_TRUE(has(1, "Bob.xid"));
     EXPECT_TRUE(logTexts().contains("timer 1 event 1a - action counter = 4 - writing local player ID file for Anna at "));
 
-    ui().ShareStatus->setChecked(false);
-    EXPECT_EQ(ui().User_Name->palette().color(QPalette::Base), link_colours::Rood);
+    fakes.local.setPresent(false);
+    EXPECT_FALSE(fakes.local.shownPresent);
     polls(1);
     EXPECT_FALSE(has(1, "Bob.xid"));
     EXPECT_TRUE(logTexts().contains("switch on-line status off at "));
@@ -52,31 +51,30 @@ TEST_F(Presence, OwnFileFollowsAanwezigAndTheConnection)
 // each every 500 ms, the invitations first.
 TEST_F(Presence, ThePollTimerRunsTheInvitationAndPresencePollsInTurn)
 {
-    EXPECT_EQ(ui().Action_Timer->interval(), platform::scaledInterval(250));
     select(1);
     global().ExtUsers.player(1)->active = true;
-    ui().ShareStatus->setChecked(true);
+    fakes.local.setPresent(true);
     // The invitation poll lets the player invite the present player; the presence poll counts.
     struct Tick {
         bool invited;
         int presencePolls;
     };
     for (const Tick expected : {Tick{true, 0}, Tick{false, 1}, Tick{true, 1}, Tick{false, 2}}) {
-        ui().cmdRequestToPlay->setEnabled(false);
-        window->players.Action_Timer_Timer();
-        EXPECT_EQ(ui().cmdRequestToPlay->isEnabled(), expected.invited);
-        EXPECT_EQ(window->players.presence.actionCounter(), expected.presencePolls);
+        fakes.list.setUsable(ListItem::cmdRequestToPlay, false);
+        link.Action_Timer_Timer();
+        EXPECT_EQ(fakes.list.usable(ListItem::cmdRequestToPlay), expected.invited);
+        EXPECT_EQ(link.presence.actionCounter(), expected.presencePolls);
     }
 }
 
 TEST_F(Presence, PollsPauseWhileBusyOrWithoutPlayers)
 {
-    window->guards.Busy = true;
+    guards.Busy = true;
     polls(3);
-    EXPECT_EQ(window->players.presence.actionCounter(), 0);
-    window->guards.Busy = false;
+    EXPECT_EQ(link.presence.actionCounter(), 0);
+    guards.Busy = false;
     polls(1);
-    EXPECT_EQ(window->players.presence.actionCounter(), 1);
+    EXPECT_EQ(link.presence.actionCounter(), 1);
 }
 
 TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStaysAway)
@@ -92,14 +90,14 @@ TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStays
     EXPECT_FALSE(has(2, "Carl.xid"));
     EXPECT_TRUE(logTexts().contains("timer 1 event 2d - action counter = 1 - removing ID file from Anna at "));
     polls(1);
-    EXPECT_EQ(listColour(), link_colours::Rood);
+    EXPECT_FALSE(listPresent());
     EXPECT_FALSE(g.ExtUsers.player(1)->active);
 
     // Anna writes it again: present at the next poll. Carl is not selected: nothing changes for him.
     writeLinkFile(1, "Anna.xid", AnnaId);
     writeLinkFile(2, "Carl.xid", CarlId);
     polls(1);
-    EXPECT_EQ(listColour(), link_colours::Groen);
+    EXPECT_TRUE(listPresent());
     EXPECT_TRUE(g.ExtUsers.player(1)->active);
     EXPECT_FALSE(g.ExtUsers.player(2)->active);
     EXPECT_TRUE(logTexts().contains("timer 1 event 2f - action counter = 3 - labeling Anna as present at "));
@@ -109,12 +107,12 @@ TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStays
         polls(1);
         writeLinkFile(1, "Anna.xid", AnnaId);
     }
-    EXPECT_EQ(listColour(), link_colours::Groen);
+    EXPECT_TRUE(listPresent());
 
     // She stops: absent at the next step 0.
     pollTo(1);
     pollTo(0);
-    EXPECT_EQ(listColour(), link_colours::Rood);
+    EXPECT_FALSE(listPresent());
     EXPECT_FALSE(g.ExtUsers.player(1)->active);
     EXPECT_TRUE(logTexts().contains("timer 1 event 2e - action counter = 0 - labeling Anna as absent at "));
 
@@ -124,13 +122,13 @@ TEST_F(Presence, TheSelectedPlayerGoesGreenWhenHisFileComesBackAndRedWhenItStays
     pollTo(2);
     writeLinkFile(2, "Carl.xid", CarlId);
     polls(5);
-    EXPECT_EQ(listColour(), link_colours::Rood);
+    EXPECT_FALSE(listPresent());
     pollTo(1);
     pollTo(0);
     pollTo(2);
     writeLinkFile(2, "Carl.xid", CarlId);
     polls(1);
-    EXPECT_EQ(listColour(), link_colours::Groen);
+    EXPECT_TRUE(listPresent());
 }
 
 TEST_F(Presence, ConnectedOnlyTheOpponentsFileCounts)
@@ -167,7 +165,7 @@ TEST_P(NameLearning, LearnsOnlyAnotherPlayersValidName)
 {
     const NameCase& c = GetParam();
     // Our own presence files lie in the folder too.
-    ui().ShareStatus->setChecked(true);
+    fakes.local.setPresent(true);
     for (const auto& [file, id] : c.files) {
         if (*id)
             writeLinkFile(1, file, id);
@@ -178,7 +176,7 @@ TEST_P(NameLearning, LearnsOnlyAnotherPlayersValidName)
     pollTo(60);
     const QString expected = c.learned ? QString::fromUtf8(c.learned) : QStringLiteral("Anna");
     EXPECT_EQ(global().ExtUsers.player(1)->name, expected);
-    EXPECT_EQ(ui().Combo_ExternUsers->itemText(1), expected);
+    EXPECT_EQ(fakes.list.items.at(1), expected);
     EXPECT_EQ(platform::GetSetting(QStringLiteral("External_User01")), expected);
     if (c.learned) {
         EXPECT_TRUE(logTexts().contains(QStringLiteral("timer 1 event 3 - action counter = 60 - name of external player Anna changed to ")
@@ -231,7 +229,7 @@ TEST_F(Presence, AnotherPlayerWithOurNameOrIdentityIsToldOnce)
     };
     const QString told = Format_Board_Message(QStringLiteral("een andere speler in deze map gebruikt dezelfde naam of identiteit"));
     global().OldLocalUser = QStringLiteral("Robert");
-    ui().ShareStatus->setChecked(true);
+    fakes.local.setPresent(true);
     for (const Case& c : cases) {
         if (*c.id)
             writeLinkFile(1, c.file, QString::fromLatin1(c.id));
@@ -275,7 +273,7 @@ TEST_F(Presence, APresenceFileThatWillNotGoAwayHoldsNothing)
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_TRUE(logTexts().contains(QStringLiteral("could not delete ") + folder(1).filePath("Anna.xid") + QStringLiteral(" at ")));
     polls(1);
-    EXPECT_EQ(window->players.presence.actionCounter(), 2);
+    EXPECT_EQ(link.presence.actionCounter(), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/message_board.h"
 #include "widgets/picture.h"
 #include "link_window.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 #include "tests/support/player_list.h"
 
@@ -104,6 +105,7 @@ TEST_F(StartUp, FirstStartAsksForTheNameAndTakesOnlyWhatTheBoxAllows)
 
     // The idle window, the poll timer on, and nobody to play with yet.
     EXPECT_TRUE(ui.Action_Timer->isActive());
+    EXPECT_EQ(ui.Action_Timer->interval(), platform::scaledInterval(250));
     EXPECT_TRUE(ui.cmdStart->isEnabled());
     EXPECT_FALSE(ui.cmdStop->isEnabled());
     EXPECT_TRUE(ui.frLokaal->isEnabled());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -22,3 +24,12 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_ = std::make_unique<QTemporaryDir>();
 };
+
+// What setting() gives for a key that is not stored.
+inline const QString MissingSetting = QStringLiteral("<missing>");
+
+// The stored setting `key`, or MissingSetting.
+inline QString setting(const char* key)
+{
+    return platform::GetSetting(QString::fromLatin1(key), MissingSetting);
+}

@@ -43,4 +43,15 @@ TEST(FolderPicker, OpensInTheHomeFolderUnlessToldOtherwise)
     EXPECT_EQ(folderShownBy(elsewhere.path()), QDir(elsewhere.path()).canonicalPath());
 }
 
+TEST(FolderPicker, AnswerWithoutTrailingSeparator)
+{
+    struct Case { const char* answer; const char* path; };
+    const Case cases[] = {{"/srv/deel/", "/srv/deel"}, {"/srv/deel", "/srv/deel"}, {"", ""}, {"/", "/"}};
+    for (const Case& c : cases) {
+        platform::setFolderPickerAnswerer([&c] { return QString::fromLatin1(c.answer); });
+        EXPECT_EQ(platform::Browse_For_Folder(), QString::fromLatin1(c.path)) << c.answer;
+    }
+    platform::setFolderPickerAnswerer({});
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "link/link_colours.h"
+#include "app/link_colours.h"
 
 #include <QPalette>
 #include <QWidget>

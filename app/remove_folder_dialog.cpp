@@ -1,8 +1,7 @@
-#include "link/remove_folder_dialog.h"
+#include "app/remove_folder_dialog.h"
 
 #include "widgets/controls.h"
 #include "base/global.h"
-#include "link/external_players.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,9 +20,9 @@ W* named(W* widget, const QString& layoutName, bool captionIsName = false)
 
 } // namespace
 
-Remove_Folder::Remove_Folder(ExternalPlayers& players, QWidget* parent)
+Remove_Folder::Remove_Folder(std::function<void(int player)> remove, QWidget* parent)
     : QDialog(parent)
-    , players_(players)
+    , remove_(std::move(remove))
 {
     setWindowTitle(QStringLiteral("Verwijder Map"));
     setObjectName(QStringLiteral("Remove_Folder"));
@@ -79,7 +78,7 @@ void Remove_Folder::Cmd_Remove_Click()
 {
     const int sel = Combo_Folders->currentIndex();
     if (sel >= 1)
-        players_.removePlayer(sel);
+        remove_(sel);
     accept();
 }
 

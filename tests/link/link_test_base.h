@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/logboek.h"
+#include "log_texts.h"
+#include "platform/message_box.h"
+#include "temp_settings.h"
+#include "tests/support/global_reset.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// What every test of the link starts from: fresh program-wide variables, settings and log, and
+// message boxes answered and recorded. The game's waits run at a hundredth of their time when
+// the test chooses the time scale (a process of its own, as ctest runs it).
+class LinkTestBase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("TARVELON_TIME_SCALE"))
+            qputenv("TARVELON_TIME_SCALE", "0.01");
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(logboek::open(logDir.filePath(QStringLiteral("Tarvelon.log"))));
+        platform::setMsgAnswerer([this](const QString& title, const QString& text) {
+            messageTitles.push_back(title);
+            messageTexts.push_back(text);
+            return platform::MsgResult::Ok;
+        });
+    }
+
+    void TearDown() override
+    {
+        platform::setMsgAnswerer({});
+        logboek::close();
+    }
+
+    // The log's lines without their time ("getting data of extern players at ").
+    QStringList logTexts() const { return ::logTexts(logDir.filePath(QStringLiteral("Tarvelon.log"))); }
+
+    GlobalReset globals;
+    TempSettings settings;
+    QTemporaryDir logDir;
+    QStringList messageTitles;
+    QStringList messageTexts;
+};
