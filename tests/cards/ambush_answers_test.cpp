@@ -13,7 +13,7 @@ namespace {
 
 class AmbushAnswers : public MirrorWindow {
 protected:
-    void answer(Vraag v) { cards::Beantwoord_Hinderlaag(ui, spel, guards, pictures, v); }
+    void answer(Vraag v) { cards::Beantwoord_Hinderlaag(shown.views, spel, guards, pictures, v); }
 
     void expectJeepDestroyed(Leger anna, qint16 reserveBefore)
     {

@@ -51,14 +51,14 @@ TEST_F(TurnWindow, MoreInfoDescribesTheCardTheBoxShows)
 
     // The opponent's card 30, as his turn shows it.
     messageTitles.clear();
-    cards::showPersonnelCard(ui, window->spel.cardBox, 30);
+    cards::showPersonnelCard(window->cardViews, window->spel.cardBox, 30);
     EXPECT_EQ(ui.imgPersTekst->picturePath(), global().AppPath + board::KaartBestand(30));
     ui.cmd_Info->click();
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Info: Mijnopruimingsdienst")});
     EXPECT_EQ(window->cardPanel.shownSlot(), 1);
 
     messageTitles.clear();
-    cards::showPersonnelCard(ui, window->spel.cardBox, 19);
+    cards::showPersonnelCard(window->cardViews, window->spel.cardBox, 19);
     ui.cmd_Info->click();
     window->spel.cardBox.card = 0;
     ui.cmd_Info->click();

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
+#include "tests/cards/window_views.h"
 #include "base/message_board.h"
 #include "board/board_views.h"
 #include "board/invariants.h"
@@ -68,6 +69,7 @@ struct Copy {
     TestOpponentWait opponentWait;
     Guards guards{opponentWait};
     rules_test::RecordedPictures pictures;
+    WindowViews shown{ui, spel.state};
     bool yes = false;  // the player's answer to every Yes/No box
 
     explicit Copy(QString n) : name(std::move(n)) {}
@@ -215,15 +217,15 @@ protected:
         spel.beurt.KaartenTeTrekken = qint16(cards.size());
         spel.beurt.BeurtStatus = turn::KompasTrekken1;
         annaDoes([&] {
-            CardBoxes cardBoxes(anna.ui);
-            RadioYamboShow show(anna.ui, spel, anna.pictures, anna.guards, cardBoxes);
+            CardBoxes cardBoxes(anna.shown.views);
+            RadioYamboShow show(anna.shown.views, spel, anna.pictures, anna.guards, cardBoxes);
             cards::RadioYamboChoice choice(spel, anna.guards, anna.pictures);
             QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); });
             turn::BoardDoubleClick board(spel, anna.guards, anna.ui, anna.pictures);
             cards::BoardPicks boardPicks(spel.state, anna.pictures);
             turn::VehicleChoice picks(spel, anna.guards, anna.ui, anna.pictures, board, boardPicks);
             annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
-            CardPanel panel(anna.ui, spel);
+            CardPanel panel(anna.shown.views, spel);
             annaPanel = &panel;
             CardDraws draws(anna.ui, spel, anna.guards);
             QObject::connect(&draws, &CardDraws::Toon_RadioYambo_Kaart, [&] { show.Toon_RadioYambo_Kaart(); });
@@ -268,7 +270,7 @@ protected:
         global().LocalUser = bob.name;
         global().ExtUsers.player(1)->name = anna.name;
         global().BoardMessage.clear();
-        OpponentTurn turn(bob.ui, bob.guards, bob.spel, bob.pictures);
+        OpponentTurn turn(bob.shown.views, bob.guards, bob.spel, bob.pictures);
         turn.passPauseMs = 2;
         turn.replay.pauseMs = 2;
         cards::RadioYamboChoice bobsChoice(bob.spel, bob.guards, bob.pictures);
@@ -276,10 +278,10 @@ protected:
         QObject::connect(&turn, &OpponentTurn::Spiegel_RadioYambo_Keuze,
                          [&](qint16 veh1, qint16 veh2) { bobsChoice.Spiegel_RadioYambo_Keuze(veh1, veh2); });
         QObject::connect(&turn, &OpponentTurn::Spiegel_Personnel_Kaart,
-                         [this] { cards::Spiegel_Personnel_Kaart(bob.ui, bob.spel, bob.guards, bob.pictures); });
+                         [this] { cards::Spiegel_Personnel_Kaart(bob.shown.frames, bob.spel, bob.guards, bob.pictures); });
         QObject::connect(&turn, &OpponentTurn::Beantwoord_Vraag, [this](qint16 code) {
             opponent::Beantwoord_Vraag(bob.spel, bob.guards, bob.pictures, code, [this](turn::Vraag vraag) {
-                cards::Beantwoord_Hinderlaag(bob.ui, bob.spel, bob.guards, bob.pictures, vraag);
+                cards::Beantwoord_Hinderlaag(bob.shown.views, bob.spel, bob.guards, bob.pictures, vraag);
             });
         });
         int next = 0;

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
+#include "tests/cards/window_views.h"
 #include "board/board_views.h"
 #include "board/window_layout.h"
 #include "platform/dialogs.h"
@@ -112,6 +113,7 @@ protected:
     Controls ui;
     turn::Spel spel;
     MovePictures pictures{ui, spel.state};
+    WindowViews shown{ui, spel.state};
     QList<ShownBox> boxes;
     bool yes = false;  // the player's answer to a question
 };

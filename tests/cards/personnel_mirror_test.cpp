@@ -37,7 +37,7 @@ protected:
         spel.beurt.Card = qint16(card - 20);
         spel.PersVeh = veh;
         spel.PersVak = sq;
-        cards::Spiegel_Personnel_Kaart(ui, spel, guards, pictures);
+        cards::Spiegel_Personnel_Kaart(shown.frames, spel, guards, pictures);
     }
 };
 
@@ -195,7 +195,7 @@ TEST_F(PersonnelMirror, ValuesThisCopyCannotFollowChangeNothingAndAreAnswered1)
         spel.beurt.Card = qint16(c.code);
         spel.PersVeh = c.veh;
         spel.PersVak = c.sq;
-        cards::Spiegel_Personnel_Kaart(ui, spel, guards, pictures);
+        cards::Spiegel_Personnel_Kaart(shown.frames, spel, guards, pictures);
         EXPECT_TRUE(boxes.isEmpty());
         EXPECT_EQ(spel.state, before.state);
         EXPECT_EQ(spel.deck, before.deck);

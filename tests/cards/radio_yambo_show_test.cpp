@@ -14,6 +14,7 @@
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"
+#include "tests/cards/window_views.h"
 #include "tests/support/test_names.h"
 #include "tests/support/test_opponent_wait.h"
 
@@ -79,7 +80,8 @@ protected:
 
     TestOpponentWait opponentWait;
     Guards guards{opponentWait};
-    CardBoxes boxes{ui};
+    WindowViews shown{ui, state};
+    CardBoxes boxes{shown.views};
     QStringList boxTexts;
     QTimer clicker;
     QString shownBoard;
@@ -96,7 +98,7 @@ TEST_P(DrawnAndMirrored, BothCopiesEndEqual)
     const auto [card, drawer] = GetParam();
     TwoCopies c(busyBoard(), drawer);
     const GameState before = c.drawerCopy.state;
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{shown.views, c.drawerCopy, c.drawerPictures, guards, boxes};
 
     draw(show, c.drawerCopy, card);
     c.otherCopy.beurt.Card = qint16(card);
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(AutomaticCards, DrawnAndMirrored,
 TEST_F(RadioYamboShowTest, OnlyTheBoardClickClosesTheCard)
 {
     TwoCopies c(busyBoard(), Geregeld);
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{shown.views, c.drawerCopy, c.drawerPictures, guards, boxes};
     c.drawerCopy.beurt.Card = 1;
     int fuelWhileOpen = -1;
     bool hiddenWhileOpen = true;
@@ -149,7 +151,7 @@ TEST_F(RadioYamboShowTest, OnlyTheBoardClickClosesTheCard)
 TEST_F(RadioYamboShowTest, ChoiceCardsGoToTheChoiceAndOtherNumbersShowNothing)
 {
     TwoCopies c(busyBoard(), Rebellen);
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{shown.views, c.drawerCopy, c.drawerPictures, guards, boxes};
     QList<int> chosen;
     QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart card) { chosen << card; });
     for (int card : {4, 6, 12, 18})
@@ -169,7 +171,7 @@ TEST_F(RadioYamboShowTest, ChoiceCardsGoToTheChoiceAndOtherNumbersShowNothing)
 TEST_F(RadioYamboShowTest, SpyingOnAnEmptyHandSaysSo)
 {
     TwoCopies c(busyBoard(), Geregeld);
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{shown.views, c.drawerCopy, c.drawerPictures, guards, boxes};
     draw(show, c.drawerCopy, 19);
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral(
                             "Geheime Spionage: Uw tegenstander heeft momenteel geen Personnel kaarten in bezit.")});
@@ -186,7 +188,7 @@ TEST_F(RadioYamboShowTest, SpyingShowsTheOpponentsHandCardByCard)
     deck.CardCrd(Rebellen, 1) = 23;
     deck.CardCrd(Rebellen, 2) = 30;
     c.drawerCopy.beurt.Card = 19;
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{shown.views, c.drawerCopy, c.drawerPictures, guards, boxes};
 
     QStringList shownCards;
     QStringList tooltips;

@@ -1,5 +1,6 @@
 #include "opponent/opponent_turn.h"
 
+#include "tests/cards/window_views.h"
 #include "base/global.h"
 #include "base/logboek.h"
 #include "board/board_geometry.h"
@@ -122,7 +123,8 @@ protected:
     Controls ui;
     turn::Spel spel;
     MovePictures pictures{ui, spel.state};
-    OpponentTurn opponentTurn{ui, guards, spel, pictures};
+    WindowViews shown{ui, spel.state};
+    OpponentTurn opponentTurn{shown.views, guards, spel, pictures};
     FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
     QStringList boxes;
 
