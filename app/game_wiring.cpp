@@ -28,11 +28,11 @@ void Hoofdvenster::wireGame()
     // and his Personnel cards mirrored.
     connect(&opponentTurn, &OpponentTurn::Beantwoord_Vraag, this, [this](qint16 code) {
         opponent::Beantwoord_Vraag(spel, guards, piecePictures, code, [this](turn::Vraag vraag) {
-            cards::Beantwoord_Hinderlaag(ui, spel, guards, piecePictures, vraag);
+            cards::Beantwoord_Hinderlaag(cardViews, spel, guards, piecePictures, vraag);
         });
     });
     connect(&opponentTurn, &OpponentTurn::Spiegel_Personnel_Kaart, this,
-            [this] { cards::Spiegel_Personnel_Kaart(ui, spel, guards, piecePictures); });
+            [this] { cards::Spiegel_Personnel_Kaart(boardFrames, spel, guards, piecePictures); });
 
     connectTurn();
 

@@ -2,6 +2,7 @@
 
 #include "widgets/controls.h"
 #include "app/board_frames_controls.h"
+#include "app/card_box_controls.h"
 #include "app/game_board_controls.h"
 #include "app/link_controls.h"
 #include "app/turn_panel_controls.h"
@@ -73,6 +74,9 @@ public:
     // The turn panel and the frames over the board, as the turn, the cards and the replay show them.
     TurnPanelControls turnPanel{ui};
     BoardFramesControls boardFrames{ui, spel.state};
+    // The card boxes, and what the cards and the opponent's turn show.
+    CardBoxControls cardBoxView{ui};
+    cards::CardViews cardViews{turnPanel, boardFrames, cardBoxView};
     // The game's life from the start handshake to its end; the turns are connected to its signals.
     GameSequence sequence{linkViews, spel, guards, this};
     // Starting and stopping a game.
@@ -85,15 +89,15 @@ public:
     // vehicle double-click and the click that tells the two apart.
     turn::TurnMouse mouse{spel, guards, ui, piecePictures, choicePicks, this};
     // The opponent's turn, followed through his message files.
-    OpponentTurn opponentTurn{ui, guards, spel, piecePictures, this};
+    OpponentTurn opponentTurn{cardViews, guards, spel, piecePictures, this};
     // The own turn: the dice and turn buttons, the card panel and the turn machine.
     DicePanel dicePanel{ui, spel, sound};
-    CardPanel cardPanel{ui, spel};
+    CardPanel cardPanel{cardViews, spel};
     LocalTurn localTurn{ui, spel, guards, dicePanel, this};
     // The Radio Yambo and Personnel boxes' double-clicks; a drawn Radio Yambo card shown and
     // carried out.
-    CardBoxes cardBoxes{ui};
-    RadioYamboShow radioYamboShow{ui, spel, piecePictures, guards, cardBoxes, this};
+    CardBoxes cardBoxes{cardViews};
+    RadioYamboShow radioYamboShow{cardViews, spel, piecePictures, guards, cardBoxes, this};
     // The Radio Yambo cards with a choice: the drawer's picks and the mirror of the opponent's.
     cards::RadioYamboChoice radioYamboChoice{spel, guards, piecePictures};
 

@@ -4,10 +4,7 @@
 #include "cards/card_boxes.h"
 #include "cards/personnel_effects.h"
 #include "cards/personnel_mirror.h"
-#include "platform/dialogs.h"
-#include "widgets/controls.h"
-
-#include <QFrame>
+#include "platform/message_box.h"
 
 namespace cards {
 
@@ -45,6 +42,11 @@ void opponentCardUnderDeck(turn::Spel& spel, turn::KompasKaart c)
         Logboek(QStringLiteral("opponent used card %1 that his hand does not hold; the deck is kept at ").arg(c));
 }
 
+void hidePersonnel(const CardViews& views)
+{
+    views.panel.setShown(turn::PanelItem::Personnel, false);
+}
+
 void logAmbush()
 {
     Logboek(QStringLiteral("my jeep is heading into an ambush at "));
@@ -62,34 +64,34 @@ void destroyJeep(turn::Spel& spel, turn::PiecePictures& pictures)
     ambush(spel.state, pictures, spel.Ext, Jeep);
 }
 
-void hinderlaagVrijgeleide(Controls& ui, turn::Spel& spel, Guards& guards)
+void hinderlaagVrijgeleide(const CardViews& views, turn::Spel& spel, Guards& guards)
 {
     logAmbush();
     opponentCardUnderDeck(spel, Hinderlaag);
-    showPersonnelCard(ui, spel.cardBox, Hinderlaag);
+    showPersonnelCard(views, spel.cardBox, Hinderlaag);
     const char* question = safeConductQuestion(spel.deck, spel.Lok);
     if (question && ask(question))
         useCard(spel, guards, Vrijgeleide, QStringLiteral("using personnel card number 29 against the ambush at "));
     else
         turn::Schrijf_Antwoord(guards, Antwoord::NietGebruikt);
-    ui.Personnel->hide();
+    hidePersonnel(views);
 }
 
-void vrijgeleideGeblokkeerd(Controls& ui, turn::Spel& spel, turn::PiecePictures& pictures)
+void vrijgeleideGeblokkeerd(const CardViews& views, turn::Spel& spel, turn::PiecePictures& pictures)
 {
     Logboek(QStringLiteral("external player anulled my card 29 with card number 24 at "));
     opponentCardUnderDeck(spel, ContraSpionage);
-    showPersonnelCard(ui, spel.cardBox, ContraSpionage);
+    showPersonnelCard(views, spel.cardBox, ContraSpionage);
     MsgBox(QStringLiteral("Uw tegenstander heeft uw Vrijgeleide geblokkeerd met zijn Contra Spionage."), MsgButtons::Ok,
            MsgIcon::Exclamation, QStringLiteral("Jeep wordt toch vernietigd"));
     destroyJeep(spel, pictures);
-    ui.Personnel->hide();
+    hidePersonnel(views);
 }
 
-void hinderlaagContraSpionage(Controls& ui, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures)
+void hinderlaagContraSpionage(const CardViews& views, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures)
 {
     logAmbush();
-    showPersonnelCard(ui, spel.cardBox, Hinderlaag);
+    showPersonnelCard(views, spel.cardBox, Hinderlaag);
     const bool use = spel.deck.holds(spel.Lok, ContraSpionage)
                      && ask("Uw jeep kwam in een hinderlaag terecht, u beschikt over Contra Spionage. Wilt u die gebruiken?");
     if (use)
@@ -98,7 +100,7 @@ void hinderlaagContraSpionage(Controls& ui, turn::Spel& spel, Guards& guards, tu
         turn::Schrijf_Antwoord(guards, Antwoord::NietGebruikt);
     if (!use)
         destroyJeep(spel, pictures);
-    ui.Personnel->hide();
+    hidePersonnel(views);
 }
 
 } // namespace
@@ -116,17 +118,17 @@ const char* safeConductQuestion(const turn::Deck& deck, Leger lok)
     return "Uw jeep kwam in een hinderlaag terecht, u beschikt over een vrijgeleide, . Wilt u die gebruiken?";
 }
 
-void Beantwoord_Hinderlaag(Controls& ui, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures, Vraag vraag)
+void Beantwoord_Hinderlaag(const CardViews& views, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures, Vraag vraag)
 {
     switch (vraag) {
     case Vraag::HinderlaagVrijgeleide:
-        hinderlaagVrijgeleide(ui, spel, guards);
+        hinderlaagVrijgeleide(views, spel, guards);
         return;
     case Vraag::VrijgeleideGeblokkeerd:
-        vrijgeleideGeblokkeerd(ui, spel, pictures);
+        vrijgeleideGeblokkeerd(views, spel, pictures);
         return;
     case Vraag::HinderlaagContraSpionage:
-        hinderlaagContraSpionage(ui, spel, guards, pictures);
+        hinderlaagContraSpionage(views, spel, guards, pictures);
         return;
     default:
         return;

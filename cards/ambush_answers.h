@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/guards.h"
+#include "cards/card_box_view.h"
 #include "turn/counter_questions.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
-
-struct Controls;
 
 // The waiting copy's answers when the opponent ambushes its jeep with card 25 (Hinderlaag). His
 // question file has already been read and deleted by the opponent's-turn loop.
@@ -20,7 +19,7 @@ struct Controls;
 // becomes the pending file. Any other question is left alone.
 namespace cards {
 
-void Beantwoord_Hinderlaag(Controls& ui, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures,
+void Beantwoord_Hinderlaag(const CardViews& views, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures,
                            turn::Vraag vraag);
 
 // The question of question 4 for the local hand, or nullptr when the hand holds no card 29.

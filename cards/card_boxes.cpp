@@ -1,14 +1,7 @@
 #include "cards/card_boxes.h"
 
-#include "base/global.h"
-#include "board/board_geometry.h"
-#include "board/kaart_bestand.h"
-#include "board/window_layout.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
-
-#include <QFrame>
+using cards::Box;
+using turn::PanelItem;
 
 namespace {
 
@@ -19,18 +12,17 @@ const QString NaarMiddenTekst = QStringLiteral("Dubbelklik om deze kaart naar he
 
 } // namespace
 
-void cards::showPersonnelCard(Controls& ui, turn::CardBox& box, turn::KompasKaart card)
+void cards::showPersonnelCard(const CardViews& views, turn::CardBox& box, turn::KompasKaart card)
 {
-    ui.imgPersTekst->loadPicture(global().AppPath + board::KaartBestand(card));
+    views.boxes.showCardText(Box::Personnel, card);
     box.card = card;
-    ui.Personnel->show();
+    views.panel.setShown(PanelItem::Personnel, true);
 }
 
 void CardBoxes::init()
 {
     RadioYamboRechts = false;
-    for (Picture* image : {ui_.imgRadioYambo, ui_.imgRaYaTekst})
-        image->setToolTip(NaarRechtsTekst);
+    views_.boxes.setHint(Box::RadioYambo, NaarRechtsTekst);
 }
 
 void CardBoxes::imgPersonnel_DblClick() { closePersonnel(imgPersonnelTag); }
@@ -41,27 +33,31 @@ void CardBoxes::imgRaYaTekst_DblClick() { moveRadioYambo(); }
 void CardBoxes::setOpponentHandShown(bool shown)
 {
     imgPersonnelTag = imgPersTekstTag = shown ? SpionageTag : QString();
-    for (Picture* image : {ui_.imgPersonnel, ui_.imgPersTekst})
-        image->setToolTip(shown ? SluitTekst : QString());
+    views_.boxes.setHint(Box::Personnel, shown ? SluitTekst : QString());
+}
+
+void CardBoxes::showOpponentCard(turn::CardBox& box, turn::KompasKaart card)
+{
+    opponentCardClosed_ = false;
+    cards::showPersonnelCard(views_, box, card);
+    views_.panel.raisePersonnel();
 }
 
 void CardBoxes::closePersonnel(const QString& tag)
 {
-    if (tag == SpionageTag)
-        ui_.Personnel->hide();
+    if (tag != SpionageTag)
+        return;
+    views_.panel.setShown(PanelItem::Personnel, false);
+    opponentCardClosed_ = true;
 }
 
 void CardBoxes::moveRadioYambo()
 {
-    constexpr double width = window_layout::RadioYamboSize.width;
-    ui_.RadioYambo->hide();
+    views_.boxes.setRadioYamboShown(false);
     // The place comes from the flag, not from the widget, so a layout that placed the box anew
     // never leaves the two out of step for more than one double-click.
     RadioYamboRechts = !RadioYamboRechts;
-    const double left = RadioYamboRechts ? board::SpeelveldBreedte - width
-                                         : double(int((board::SpeelveldBreedte - width) / 2));
-    twips::move(ui_.RadioYambo, left, twips::geometry(ui_.RadioYambo).top);
-    for (Picture* image : {ui_.imgRadioYambo, ui_.imgRaYaTekst})
-        image->setToolTip(RadioYamboRechts ? NaarMiddenTekst : NaarRechtsTekst);
-    ui_.RadioYambo->show();
+    views_.boxes.placeRadioYambo(RadioYamboRechts);
+    views_.boxes.setHint(Box::RadioYambo, RadioYamboRechts ? NaarMiddenTekst : NaarRechtsTekst);
+    views_.boxes.setRadioYamboShown(true);
 }

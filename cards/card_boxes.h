@@ -1,18 +1,8 @@
 #pragma once
 
-#include "turn/spel.h"
+#include "cards/card_box_view.h"
 
 #include <QString>
-
-struct Controls;
-
-namespace cards {
-
-// Shows the face of Personnel card `card` (21..32) in the card box Personnel, and keeps it as
-// the card the box shows (`box.card`), which "Meer Info..." describes.
-void showPersonnelCard(Controls& ui, turn::CardBox& box, turn::KompasKaart card);
-
-} // namespace cards
 
 // The two card boxes over the board and their double-clicks. The Radio Yambo box moves between
 // a centred and a right-aligned place, so the player can see the board under it; it keeps its
@@ -20,7 +10,7 @@ void showPersonnelCard(Controls& ui, turn::CardBox& box, turn::KompasKaart card)
 // opponent's hand for card 19 (its images' Tags "DK"); a player's own card stays open.
 class CardBoxes {
 public:
-    explicit CardBoxes(Controls& ui) : ui_(ui) {}
+    explicit CardBoxes(const cards::CardViews& views) : views_(views) {}
 
     // The start tooltips of the Radio Yambo images; the box stands centred, as laid out.
     void init();
@@ -34,6 +24,11 @@ public:
     // that says how to close the box; off clears both again.
     void setOpponentHandShown(bool shown);
 
+    // Shows the opponent's card `card` for card 19, until the player double-clicks it away.
+    void showOpponentCard(turn::CardBox& box, turn::KompasKaart card);
+    // The opponent's card shown last was double-clicked away.
+    bool opponentCardClosed() const { return opponentCardClosed_; }
+
     // The Tags of the Personnel box's images ("DK" or empty).
     QString imgPersonnelTag;
     QString imgPersTekstTag;
@@ -45,5 +40,6 @@ private:
     void closePersonnel(const QString& tag);
     void moveRadioYambo();
 
-    Controls& ui_;
+    cards::CardViews views_;
+    bool opponentCardClosed_ = false;
 };

@@ -1,6 +1,6 @@
 #include "cards/card_info.h"
 
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 
 namespace cards {
 

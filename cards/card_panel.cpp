@@ -2,12 +2,6 @@
 
 #include "cards/card_boxes.h"
 #include "cards/personnel_picks.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-
-#include <QFrame>
-#include <QPushButton>
-#include <QVariant>
 #include <optional>
 
 using namespace turn;
@@ -17,8 +11,8 @@ bool playableBeforeRoll(const Spel& spel, KompasKaart card)
     return cards::hasLegalTarget(spel.state, spel.Lok, card);
 }
 
-CardPanel::CardPanel(Controls& ui, Spel& spel)
-    : ui_(ui)
+CardPanel::CardPanel(const cards::CardViews& views, Spel& spel)
+    : views_(views)
     , spel_(spel)
 {
 }
@@ -40,19 +34,16 @@ KompasKaart CardPanel::shownCard() const
 
 void CardPanel::openView(int slot, KompasKaart card)
 {
-    ui_.KK1->hide();
-    ui_.KK2->hide();
-    ui_.cmdGooi->hide();
-    for (QPushButton* b : {ui_.cmdKompasSluit, ui_.cmdKompasGebruik}) {
-        b->setEnabled(true);
-        b->show();
-    }
+    TurnPanel& panel = views_.panel;
+    panel.setShown({PanelItem::KK1, PanelItem::KK2, PanelItem::cmdGooi}, false);
+    for (PanelItem b : {PanelItem::cmdKompasSluit, PanelItem::cmdKompasGebruik})
+        panel.showAndEnable(b);
     // A counter card, or a card without a target, is shown but cannot be played now.
     if (spel_.beurt.BeurtStatus == KaartBekijken && !playableBeforeRoll(spel_, card))
-        ui_.cmdKompasGebruik->setEnabled(false);
-    ui_.cmdEindeBeurt->setEnabled(false);
-    cards::showPersonnelCard(ui_, spel_.cardBox, card);
-    ui_.Personnel->raise();
+        panel.setEnabled(PanelItem::cmdKompasGebruik, false);
+    panel.setEnabled(PanelItem::cmdEindeBeurt, false);
+    cards::showPersonnelCard(views_, spel_.cardBox, card);
+    panel.raisePersonnel();
     spel_.cardBox.slot = slot;
 }
 
@@ -80,7 +71,7 @@ void CardPanel::openHandSlot(int slot)
     if (!to)
         return;
     spel_.beurt.BeurtStatus = *to;
-    ui_.cmdKompasGebruik->setText(*to == KaartBekijken ? QStringLiteral("Gebruik") : QStringLiteral("Verwerp"));
+    views_.panel.setGebruikCaption(*to == KaartBekijken ? QStringLiteral("Gebruik") : QStringLiteral("Verwerp"));
     openView(slot, spel_.deck.CardCrd(spel_.Lok, slot));
 }
 
@@ -100,31 +91,31 @@ void CardPanel::KK3_Click()
     if (!to)
         return;
     spel_.beurt.BeurtStatus = *to;
-    ui_.cmdKompasGebruik->setText(QStringLiteral("Verwerp"));
+    views_.panel.setGebruikCaption(QStringLiteral("Verwerp"));
     openView(DrawnCardSlot, spel_.beurt.Card);
 }
 
 void CardPanel::cmdKompasSluit_Click()
 {
     TurnFields& b = spel_.beurt;
+    TurnPanel& panel = views_.panel;
     if (b.BeurtStatus == KaartBekijken) {
         b.BeurtStatus = BeurtStart;
-        ui_.cmdGooi->show();
-        ui_.cmdEindeBeurt->setEnabled(true);
+        panel.setShown(PanelItem::cmdGooi, true);
+        panel.setEnabled(PanelItem::cmdEindeBeurt, true);
     } else if (b.BeurtStatus == Verwerpen1 || b.BeurtStatus == Verwerpen2) {
         b.BeurtStatus = b.BeurtStatus == Verwerpen1 ? VerwerpWacht1 : VerwerpWacht2;
-        ui_.KK3->show();
-        ui_.cmdGooi->hide();
-        ui_.cmdEindeBeurt->setEnabled(false);
+        panel.setShown(PanelItem::KK3, true);
+        panel.setShown(PanelItem::cmdGooi, false);
+        panel.setEnabled(PanelItem::cmdEindeBeurt, false);
     } else {
         return;
     }
-    ui_.Personnel->hide();
-    ui_.KK1->show();
+    panel.setShown(PanelItem::Personnel, false);
+    panel.setShown(PanelItem::KK1, true);
     if (spel_.deck.CardCnt(spel_.Lok) == 2)
-        ui_.KK2->show();
-    ui_.cmdKompasSluit->hide();
-    ui_.cmdKompasGebruik->hide();
+        panel.setShown(PanelItem::KK2, true);
+    panel.setShown({PanelItem::cmdKompasSluit, PanelItem::cmdKompasGebruik}, false);
 }
 
 void CardPanel::cmdKompasGebruik_Click()

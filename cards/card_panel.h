@@ -1,8 +1,7 @@
 #pragma once
 
+#include "cards/card_box_view.h"
 #include "turn/spel.h"
-
-struct Controls;
 
 // The Personnel card panel of the turn: the thumbnails KK1 and KK2 (the hand's two cards) and
 // KK3 (a drawn third card), the card box Personnel that shows the card of one of them (its slot
@@ -10,7 +9,7 @@ struct Controls;
 // set up the panel; the turn machine does the rest.
 class CardPanel {
 public:
-    CardPanel(Controls& ui, turn::Spel& spel);
+    CardPanel(const cards::CardViews& views, turn::Spel& spel);
 
     // Open the card view on hand slot 1 or 2 (before the roll to play it, during an exchange to
     // send it back).
@@ -32,7 +31,7 @@ private:
     // The card shown in the card box.
     turn::KompasKaart shownCard() const;
 
-    Controls& ui_;
+    cards::CardViews views_;
     turn::Spel& spel_;
 };
 

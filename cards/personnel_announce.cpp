@@ -3,7 +3,7 @@
 #include "base/logboek.h"
 #include "cards/personnel_effects.h"
 #include "messages/message_file.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/counter_questions.h"
 
 #include <functional>

@@ -2,17 +2,12 @@
 
 #include "base/logboek.h"
 #include "board/game_state.h"
-#include "board/mirror.h"
+#include "board/board_geometry.h"
 #include "cards/personnel_effects.h"
 #include "cards/personnel_picks.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/counter_questions.h"
 #include "turn/mines.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
-
-#include <QFrame>
 
 namespace cards {
 
@@ -101,46 +96,40 @@ const MirroredCard* mirroredCard(int code)
     return nullptr;
 }
 
-void frameOnPicture(QFrame* frame, const QWidget* picture)
+// The hit rectangle of square s, where the blue frame marks the card's target.
+turn::PicturePlace squareRectangle(Vak s)
 {
-    const twips::Rect r = twips::geometry(picture);
-    twips::place(frame, r.left, r.top, r.width, r.height);
+    return {{double(VakLinks(s)), double(VakBoven(s))},
+            {double(VakRechts(s) - VakLinks(s)), double(VakOnder(s) - VakBoven(s))}};
 }
 
-// The blue frame on the hit rectangle of square s, turned with the board in the army-2 view.
-void frameOnSquare(QFrame* frame, Leger zicht, Vak s)
+void showFrames(turn::BoardFrames& frames, const turn::Spel& spel, const MirroredCard& card)
 {
-    const Size size{double(VakRechts(s) - VakLinks(s)), double(VakOnder(s) - VakBoven(s))};
-    const Point at = placeInView(zicht, {double(VakLinks(s)), double(VakBoven(s))}, size);
-    twips::place(frame, at.x, at.y, size.width, size.height);
-}
-
-void showFrames(Controls& ui, const turn::Spel& spel, const MirroredCard& card)
-{
+    using turn::BoardFrame;
     const qint16 veh = spel.PersVeh;
     switch (card.red) {
     case RedFrame::None:
         break;
     case RedFrame::OpponentVehicle:
-        frameOnPicture(ui.Kader, ui.Voertuig(spel.Ext).at(veh));
-        ui.Kader->show();
+        frames.frameVehicle(BoardFrame::Red, spel.Ext, veh);
+        frames.setShown(BoardFrame::Red, true);
         break;
     case RedFrame::LocalVehicle:
-        frameOnPicture(ui.Kader, ui.Voertuig(spel.Lok).at(veh));
-        ui.Kader->show();
+        frames.frameVehicle(BoardFrame::Red, spel.Lok, veh);
+        frames.setShown(BoardFrame::Red, true);
         break;
     case RedFrame::LocalMine: {
         const int i = turn::findMine(spel.state.mijnen(spel.Lok), spel.PersVak);
         if (i >= 0) {
-            frameOnPicture(ui.Kader, (spel.Lok == Geregeld ? ui.Mijn_1 : ui.Mijn_2).at(i));
-            ui.Kader->show();
+            frames.frameMine(BoardFrame::Red, spel.Lok, i);
+            frames.setShown(BoardFrame::Red, true);
         }
         break;
     }
     }
     if (card.blueOnSquare) {
-        frameOnSquare(ui.Kader2, spel.state.ZichtLeger, spel.PersVak);
-        ui.Kader2->show();
+        frames.framePlace(BoardFrame::Blue, squareRectangle(Vak(spel.PersVak)));
+        frames.setShown(BoardFrame::Blue, true);
     }
 }
 
@@ -168,7 +157,7 @@ QString checkMirroredCard(const GameState& s, Leger ext, int code, int v1, int v
     return {};
 }
 
-void Spiegel_Personnel_Kaart(Controls& ui, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures)
+void Spiegel_Personnel_Kaart(turn::BoardFrames& frames, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures)
 {
     const int code = spel.beurt.Card;
     if (const QString problem = checkMirroredCard(spel.state, spel.Ext, code, spel.PersVeh, spel.PersVak);
@@ -189,7 +178,7 @@ void Spiegel_Personnel_Kaart(Controls& ui, turn::Spel& spel, Guards& guards, tur
     // Codes without a box (the counter cards) go straight to the answer.
     if (const MirroredCard* card = mirroredCard(code)) {
         Logboek(QString::fromLatin1(card->log));
-        showFrames(ui, spel, *card);
+        showFrames(frames, spel, *card);
         if (tellOrAsk(*card, heeftContraSpionage)) {
             geannuleerd = spel.deck.handCardUnderDeck(spel.Lok, turn::ContraSpionage);
             if (!geannuleerd)
@@ -200,8 +189,8 @@ void Spiegel_Personnel_Kaart(Controls& ui, turn::Spel& spel, Guards& guards, tur
     }
 
     // The answer.
-    ui.Kader->hide();
-    ui.Kader2->hide();
+    frames.setShown(turn::BoardFrame::Red, false);
+    frames.setShown(turn::BoardFrame::Blue, false);
     if (geannuleerd)
         Logboek(QStringLiteral("using personnel card number 24 to annul opponents card at "));
     turn::Schrijf_Antwoord(guards, geannuleerd ? turn::Antwoord::Gebruikt : turn::Antwoord::NietGebruikt);

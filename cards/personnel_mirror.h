@@ -1,12 +1,11 @@
 #pragma once
 
 #include "base/guards.h"
+#include "turn/board_frames.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
 
 #include <QString>
-
-struct Controls;
 
 // The waiting copy's side of a Personnel card that the opponent played before his roll. The
 // opponent's-turn loop has read his card file into spel.beurt.Card (the card's code, card - 20),
@@ -25,6 +24,6 @@ QString checkMirroredCard(const board::GameState& s, board::Leger ext, int code,
 // The frames and the box of code `code`; the hand is this copy's. Returns after the answer file
 // ("2" when the local player countered the card with his 24, else "1") is written and made the
 // pending file. Values that fail checkMirroredCard change nothing and are answered "1".
-void Spiegel_Personnel_Kaart(Controls& ui, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures);
+void Spiegel_Personnel_Kaart(turn::BoardFrames& frames, turn::Spel& spel, Guards& guards, turn::PiecePictures& pictures);
 
 } // namespace cards

@@ -1,19 +1,13 @@
 #include "cards/radio_yambo_show.h"
 
-#include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
-#include "board/kaart_bestand.h"
 #include "cards/card_boxes.h"
 #include "cards/radio_yambo_effects.h"
 #include "cards/radio_yambo_mirror.h"
 #include "cards/stock_return.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/wait.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-
-#include <QFrame>
 
 using turn::KompasKaart;
 
@@ -33,11 +27,11 @@ void RadioYamboShow::Toon_RadioYambo_Kaart()
     }
 
     // The card on screen until the player clicks the message board.
-    ui_.imgRaYaTekst->loadPicture(global().AppPath + board::KaartBestand(card));
-    ui_.RadioYambo->show();
-    ui_.RadioYambo->raise();
+    views_.boxes.showCardText(cards::Box::RadioYambo, card);
+    views_.boxes.setRadioYamboShown(true);
+    views_.boxes.raiseRadioYambo();
     showBoardMessageAndWait(cards::radioYamboTitle(card) + QString::fromLatin1(cards::RadioYamboKlikTekst));
-    ui_.RadioYambo->hide();
+    views_.boxes.setRadioYamboShown(false);
 
     // The card carried out for the drawer.
     if (card == BrandinstruktiesKaart) {
@@ -63,11 +57,10 @@ void RadioYamboShow::Geheime_Spionage()
     }
     boxes_.setOpponentHandShown(true);
     for (int i = 1; i <= std::min<int>(deck.CardCnt(ext), turn::HandSlots); ++i) {
-        cards::showPersonnelCard(ui_, spel_.cardBox, deck.CardCrd(ext, i));
-        ui_.Personnel->raise();
+        boxes_.showOpponentCard(spel_.cardBox, deck.CardCrd(ext, i));
         // Until the player double-clicks the card away (or the game is stopped under it).
-        platform::waitUntil([this] { return ui_.Personnel->isHidden() || !guards_.SpelActief; });
+        platform::waitUntil([this] { return boxes_.opponentCardClosed() || !guards_.SpelActief; });
     }
-    ui_.Personnel->hide();
+    views_.panel.setShown(turn::PanelItem::Personnel, false);
     boxes_.setOpponentHandShown(false);
 }

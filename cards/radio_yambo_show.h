@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/guards.h"
+#include "cards/card_box_view.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
 
 #include <QObject>
 
-struct Controls;
 class CardBoxes;
 
 // The drawer's side of a Radio Yambo card: the card in the Radio Yambo box, its title on the
@@ -15,9 +15,9 @@ class CardBoxes;
 class RadioYamboShow : public QObject {
     Q_OBJECT
 public:
-    RadioYamboShow(Controls& ui, turn::Spel& spel, turn::PiecePictures& pictures, Guards& guards, CardBoxes& boxes,
-                   QObject* parent = nullptr)
-        : QObject(parent), ui_(ui), spel_(spel), pictures_(pictures), guards_(guards), boxes_(boxes)
+    RadioYamboShow(const cards::CardViews& views, turn::Spel& spel, turn::PiecePictures& pictures, Guards& guards,
+                   CardBoxes& boxes, QObject* parent = nullptr)
+        : QObject(parent), views_(views), spel_(spel), pictures_(pictures), guards_(guards), boxes_(boxes)
     {
     }
 
@@ -35,7 +35,7 @@ private:
     // Card 19: the opponent's Personnel hand, card by card, each until the player closes it.
     void Geheime_Spionage();
 
-    Controls& ui_;
+    cards::CardViews views_;
     turn::Spel& spel_;
     turn::PiecePictures& pictures_;
     Guards& guards_;

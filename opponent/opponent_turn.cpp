@@ -3,27 +3,24 @@
 #include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
-#include "board/kaart_bestand.h"
 #include "cards/card_boxes.h"
 #include "cards/personnel_mirror.h"
 #include "cards/stock_return.h"
 #include "messages/message_file.h"
 #include "messages/opponent_wait.h"
 #include "opponent/card_draws.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/wait.h"
 #include "turn/counter_questions.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
 
 #include <QFileInfo>
-#include <QFrame>
 
 using message_file::MessageReader;
 using message_kinds::Kind;
 using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
+using turn::PanelItem;
 
 namespace {
 
@@ -172,7 +169,7 @@ void OpponentTurn::diceFile()
     const MessageReader worp = reader(Kind::WorpBestand);
     if (!worp.exists())
         return;
-    ui_.Personnel->hide();
+    views_.panel.setShown(PanelItem::Personnel, false);
     if (!awaitKey(worp, "D1", Missing) || !awaitKey(worp, "D2", Missing))
         return;
     const qint16 d1 = worp.number("D1");
@@ -184,23 +181,22 @@ void OpponentTurn::diceFile()
     spel_.beurt.ExtD1 = d1;
     spel_.beurt.ExtD2 = d2;
     Logboek(QStringLiteral("result of opponent rolling dices: %1 and %2 at ").arg(d1).arg(d2));
-    const QString& app = global().AppPath;
-    ui_.Dice_1->loadPicture(app + QStringLiteral("dice%1.gif").arg(d1));
-    ui_.Dice_2->loadPicture(app + QStringLiteral("dice%1.gif").arg(d2));
-    ui_.MiniDice_1->loadPicture(app + QStringLiteral("dice%1.gif").arg(d1));
-    ui_.MiniDice_2->loadPicture(app + QStringLiteral("dice%1.gif").arg(d2));
-    for (Picture* die : {ui_.Dice_1, ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2})
-        die->show();
+    turn::TurnPanel& panel = views_.panel;
+    panel.showFace(PanelItem::Dice_1, d1);
+    panel.showFace(PanelItem::Dice_2, d2);
+    panel.showFace(PanelItem::MiniDice_1, d1);
+    panel.showFace(PanelItem::MiniDice_2, d2);
+    panel.setShown({PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::MiniDice_1, PanelItem::MiniDice_2}, true);
     worp.remove();
 }
 
 void OpponentTurn::showRadioYambo(qint16 card, const QString& text)
 {
     global().BoardMessage.clear();
-    ui_.imgRaYaTekst->loadPicture(global().AppPath + board::KaartBestand(card));
-    ui_.RadioYambo->show();
+    views_.boxes.showCardText(cards::Box::RadioYambo, card);
+    views_.boxes.setRadioYamboShown(true);
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, RadioYamboTitle);
-    ui_.RadioYambo->hide();
+    views_.boxes.setRadioYamboShown(false);
 }
 
 void OpponentTurn::radioYamboFile()
@@ -218,12 +214,8 @@ void OpponentTurn::radioYamboFile()
     opponent::logTopCard(spel_.deck);
     const QString top = QString::number(spel_.deck.topCard());
     if (isInfoCard(card)) {
-        global().BoardMessage.clear();
-        ui_.imgRaYaTekst->loadPicture(global().AppPath + board::KaartBestand(card));
-        ui_.RadioYambo->show();
         LogboekRaw(QStringLiteral("showing radio yambo info") + top);
-        MsgBox(RadioYamboInfo, MsgButtons::Ok, MsgIcon::Information, RadioYamboTitle);
-        ui_.RadioYambo->hide();
+        showRadioYambo(card, RadioYamboInfo);
     } else if (!cards::isChoiceCard(card)) {
         showRadioYambo(card, RadioYamboAutomatic);
         LogboekRaw(QStringLiteral("executing automatic radio yambo procedure") + top);
@@ -298,11 +290,11 @@ void OpponentTurn::personnelPlayFile()
     Logboek(QStringLiteral("before rolling the dices, the opponent uses personnel card number %1 at ").arg(code));
     global().BoardMessage =
         Format_Board_Message(QStringLiteral("de tegenspeler gebruikt voor zijn beurt eerst de personnel kaart die u nu te zien krijgt"));
-    cards::showPersonnelCard(ui_, spel_.cardBox, turn::KompasKaart(code + 20));
+    cards::showPersonnelCard(views_, spel_.cardBox, turn::KompasKaart(code + 20));
     // Deleted before the mirror runs, which writes this side's answer.
     pnu.remove();
     emit Spiegel_Personnel_Kaart();
-    ui_.Personnel->hide();
+    views_.panel.setShown(PanelItem::Personnel, false);
 }
 
 // A card file this side cannot follow is deleted and answered "not countered", so that the

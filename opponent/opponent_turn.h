@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/guards.h"
+#include "cards/card_box_view.h"
 #include "messages/message_kinds.h"
 #include "opponent/replay.h"
 #include "opponent/state_check.h"
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QString>
 
-struct Controls;
 namespace message_file { class MessageReader; }
 
 // The opponent's turn on the waiting side: Beurt_Tegenspeler follows his turn through the
@@ -20,9 +20,9 @@ namespace message_file { class MessageReader; }
 class OpponentTurn : public QObject {
     Q_OBJECT
 public:
-    OpponentTurn(Controls& ui, Guards& guards, turn::Spel& spel, turn::PiecePictures& pictures,
+    OpponentTurn(const cards::CardViews& views, Guards& guards, turn::Spel& spel, turn::PiecePictures& pictures,
                  QObject* parent = nullptr)
-        : QObject(parent), replay(ui, spel, pictures), ui_(ui), guards_(guards), spel_(spel)
+        : QObject(parent), replay(views.panel, views.frames, spel, pictures), views_(views), guards_(guards), spel_(spel)
     {
     }
 
@@ -70,7 +70,7 @@ private:
 
     void showRadioYambo(qint16 card, const QString& text);
 
-    Controls& ui_;
+    cards::CardViews views_;
     Guards& guards_;
     turn::Spel& spel_;
     opponent::StateCheck stateCheck_;

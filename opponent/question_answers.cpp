@@ -1,7 +1,7 @@
 #include "opponent/question_answers.h"
 
 #include "base/logboek.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/jeep_island.h"
 
 namespace opponent {

@@ -4,19 +4,15 @@
 #include "base/logboek.h"
 #include "base/message_board.h"
 #include "board/board_geometry.h"
-#include "board/mirror.h"
 #include "board/occupancy.h"
 #include "messages/message_file.h"
 #include "platform/wait.h"
 #include "turn/mines.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
-
-#include <QFrame>
 
 using namespace board;
 using opponent::OpponentAction;
+using turn::BoardFrame;
+using turn::PanelItem;
 
 namespace {
 
@@ -24,6 +20,15 @@ namespace {
 constexpr int ActionSeparator = 56;
 
 QString numberText(int n) { return QString::number(n); }
+
+// Where a vehicle stands on square `square`: its horizontal place, or its upright one on a
+// square where a vehicle only stands upright.
+turn::PicturePlace piecePlace(Vak square)
+{
+    const bool upright = VakX(square, ColumnHorizontal) == -1;
+    const int column = upright ? ColumnVertical : ColumnHorizontal;
+    return {Point{double(VakX(square, column)), double(VakY(square, column))}, upright ? VerticalPiece : HorizontalPiece};
+}
 
 } // namespace
 
@@ -80,28 +85,28 @@ bool ActionReplay::Speel_Actie_Na(const message_file::MessageReader& file, const
     }
 
     QString sentence = QStringLiteral("uw tegenstander gebruikt ") + frameUsedDie(a.DICE);
-    ui_.DiceKader->show();
+    panel_.setShown(PanelItem::DiceKader, true);
 
     // The load taken aboard on leaving the camp or the island, before the frames.
     const std::optional<QString> kindLine = opponent::applyDeparture(spel_.state, pictures_, ext, a);
     logDeparture(a, kindLine);
 
-    frameOnPicture(ui_.Kader, ui_.Voertuig(ext).at(a.VEH));
+    frames_.frameVehicle(BoardFrame::Red, ext, a.VEH);
     sentence += frameTarget(a);
     if (a.ACT == turn::Schieten)
         beurt.Veh2 = opponent::shotTarget(spel_.state, lok, a);
 
     // Show and pause; the opponent goes on as soon as his file is gone.
-    ui_.Kader->show();
-    ui_.Kader2->show();
+    frames_.setShown(BoardFrame::Red, true);
+    frames_.setShown(BoardFrame::Blue, true);
     file.remove();
     global().BoardMessage = Format_Board_Message(sentence);
     platform::Wait(pauseMs);
 
     // Hide and apply.
-    ui_.DiceKader->hide();
-    ui_.Kader->hide();
-    ui_.Kader2->hide();
+    panel_.setShown(PanelItem::DiceKader, false);
+    frames_.setShown(BoardFrame::Red, false);
+    frames_.setShown(BoardFrame::Blue, false);
     hideUsedDice(a.DICE);
     opponent::applyAction(spel_.state, pictures_, lok, ext, a, plan);
     return true;
@@ -134,18 +139,17 @@ QString ActionReplay::frameUsedDie(qint16 dice)
 {
     struct UsedDie {
         const char* log;
-        Picture* picture;
+        PanelItem picture;
         const char* sentence;
     };
     const UsedDie dies[] = {
-        {"uses dice 1", ui_.Dice_1, "dobbelsteen 1, "},
-        {"uses dice 2", ui_.Dice_2, "dobbelsteen 2, "},
-        {"uses both dices", ui_.Dices, "beide dobbelstenen, "},
+        {"uses dice 1", PanelItem::Dice_1, "dobbelsteen 1, "},
+        {"uses dice 2", PanelItem::Dice_2, "dobbelsteen 2, "},
+        {"uses both dices", PanelItem::Dices, "beide dobbelstenen, "},
     };
     const UsedDie& die = dies[dice - turn::Dobbelsteen1];
     LogboekRaw(QString::fromLatin1(die.log));
-    const twips::Rect kader = twips::geometry(ui_.DiceKader);
-    twips::move(ui_.DiceKader, twips::geometry(die.picture).left, kader.top);
+    panel_.frameDie(die.picture);
     return QString::fromLatin1(die.sentence);
 }
 
@@ -169,14 +173,14 @@ QString ActionReplay::frameTarget(const OpponentAction& a)
         LogboekRaw(QStringLiteral("to main camp"));
         // The jeep has no camp place: the blue frame stays where it last stood.
         if (a.VEH != Jeep)
-            frameFromTable(ui_.Kader2, campPlace(ext, a.VEH), HorizontalPiece);
+            frames_.framePlace(BoardFrame::Blue, {campPlace(ext, a.VEH), HorizontalPiece});
         return {};
     }
     if (a.TO == his.hq) {
         LogboekRaw(QStringLiteral("to HQ"));
         // The slot where the vehicle will stand.
         if (const int slot = firstFreeHqSlot(spel_.state, ext); slot != GeenHQPlek)
-            frameFromTable(ui_.Kader2, hqPlace(ext, slot), HorizontalPiece);
+            frames_.framePlace(BoardFrame::Blue, {hqPlace(ext, slot), HorizontalPiece});
         return {};
     }
     if (a.TO == his.island)
@@ -188,27 +192,27 @@ QString ActionReplay::frameTarget(const OpponentAction& a)
 
     switch (a.ACT) {
     case turn::Verplaatsen:
-        frameOnSquare(ui_.Kader2, a.TO);
+        frames_.framePlace(BoardFrame::Blue, piecePlace(a.TO));
         return QStringLiteral("en verplaatst het rood gemerkt voertuig naar het blauw gemerkt vakje");
     case turn::Schieten: {
         const qint16 target = opponent::shotTarget(spel_.state, spel_.Lok, a);
-        frameOnPicture(ui_.Kader2, ui_.Voertuig(spel_.Lok).at(target));
+        frames_.frameVehicle(BoardFrame::Blue, spel_.Lok, target);
         return QStringLiteral("en schiet met het rood gemerkt voertuig op jouw blauw gemerkt voertuig");
     }
     case turn::MijnAfzetten:
-        frameOnSquare(ui_.Kader2, a.TO);
+        frames_.framePlace(BoardFrame::Blue, piecePlace(a.TO));
         LogboekRaw(QStringLiteral("leaves mine at ") + numberText(a.FROM));
         return QStringLiteral("en verplaatst het rood gemerkt voertuig, de mijn op dat vakje achterlatend, naar het blauw gemerkt vakje");
     case turn::MijnOpnemen: {
         const Leger owner = isRoadSquare(a.TO) && spel_.state.Bezetting(a.TO) == Mijn1 ? Geregeld : Rebellen;
         const int i = turn::findMine(spel_.state.mijnen(owner), a.TO);
         if (i >= 0)
-            frameOnPicture(ui_.Kader2, (owner == Geregeld ? ui_.Mijn_1 : ui_.Mijn_2).at(i));
+            frames_.frameMine(BoardFrame::Blue, owner, i);
         LogboekRaw(QStringLiteral("to pick up mine"));
         return QStringLiteral("en verplaatst het rood gemerkt voertuig naar het blauw gemerkt vakje om aldaar de aanwezige mijn op te pikken");
     }
     case turn::VlagOpladen:
-        frameOnSquare(ui_.Kader2, a.TO);
+        frames_.framePlace(BoardFrame::Blue, piecePlace(a.TO));
         LogboekRaw(QStringLiteral("loads flag"));
         return QStringLiteral("en verplaatst het rood gemerkt voertuig naar het blauw gemerkt vakje en neemt een vlag aan boord");
     default:
@@ -219,30 +223,8 @@ QString ActionReplay::frameTarget(const OpponentAction& a)
 void ActionReplay::hideUsedDice(qint16 dice)
 {
     if (dice == turn::Dobbelsteen1 || dice == turn::BeideDobbelstenen)
-        ui_.Dice_1->hide();
+        panel_.setShown(PanelItem::Dice_1, false);
     if (dice == turn::Dobbelsteen2 || dice == turn::BeideDobbelstenen)
-        ui_.Dice_2->hide();
-    ui_.MiniDice_1->hide();
-    ui_.MiniDice_2->hide();
-}
-
-void ActionReplay::frameOnPicture(QFrame* frame, const QWidget* picture)
-{
-    const twips::Rect r = twips::geometry(picture);
-    twips::place(frame, r.left, r.top, r.width, r.height);
-}
-
-void ActionReplay::frameFromTable(QFrame* frame, Point at, Size size)
-{
-    const Point p = placeInView(spel_.state.ZichtLeger, at, size);
-    twips::place(frame, p.x, p.y, size.width, size.height);
-}
-
-void ActionReplay::frameOnSquare(QFrame* frame, Vak square)
-{
-    // A square where a vehicle only stands upright has no horizontal place.
-    const bool upright = VakX(square, ColumnHorizontal) == -1;
-    const int column = upright ? ColumnVertical : ColumnHorizontal;
-    frameFromTable(frame, Point{double(VakX(square, column)), double(VakY(square, column))},
-                   upright ? VerticalPiece : HorizontalPiece);
+        panel_.setShown(PanelItem::Dice_2, false);
+    panel_.setShown({PanelItem::MiniDice_1, PanelItem::MiniDice_2}, false);
 }

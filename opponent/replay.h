@@ -1,14 +1,13 @@
 #pragma once
 
 #include "opponent/opponent_action.h"
+#include "turn/board_frames.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
+#include "turn/turn_panel.h"
 
 #include <functional>
 
-struct Controls;
-class QFrame;
-class QWidget;
 namespace message_file { class MessageReader; }
 
 // The replay of one action of the opponent on the waiting side: the die he used framed, a red
@@ -16,8 +15,8 @@ namespace message_file { class MessageReader; }
 // pause, and then the same move or shot on this side's game, in the view shown.
 class ActionReplay {
 public:
-    ActionReplay(Controls& ui, turn::Spel& spel, turn::PiecePictures& pictures)
-        : ui_(ui), spel_(spel), pictures_(pictures)
+    ActionReplay(turn::TurnPanel& panel, turn::BoardFrames& frames, turn::Spel& spel, turn::PiecePictures& pictures)
+        : panel_(panel), frames_(frames), spel_(spel), pictures_(pictures)
     {
     }
 
@@ -39,11 +38,8 @@ private:
     QString frameTarget(const opponent::OpponentAction& a);
     void hideUsedDice(qint16 dice);
 
-    void frameOnPicture(QFrame* frame, const QWidget* picture);
-    void frameFromTable(QFrame* frame, board::Point at, board::Size size);
-    void frameOnSquare(QFrame* frame, board::Vak square);
-
-    Controls& ui_;
+    turn::TurnPanel& panel_;
+    turn::BoardFrames& frames_;
     turn::Spel& spel_;
     turn::PiecePictures& pictures_;
 };

@@ -1,7 +1,7 @@
 #include "opponent/state_check.h"
 
 #include "base/logboek.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/game_digest.h"
 
 namespace opponent {

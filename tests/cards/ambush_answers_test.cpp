@@ -1,9 +1,8 @@
 #include "cards/ambush_answers.h"
 
 #include "board/invariants.h"
+#include "cards/personnel_effects.h"
 #include "tests/cards/mirror_fixture.h"
-
-#include <QGroupBox>
 
 using namespace board;
 using namespace mirror_test;
@@ -13,7 +12,7 @@ namespace {
 
 class AmbushAnswers : public MirrorWindow {
 protected:
-    void answer(Vraag v) { cards::Beantwoord_Hinderlaag(ui, spel, guards, pictures, v); }
+    void answer(Vraag v) { cards::Beantwoord_Hinderlaag(views, spel, guards, pictures, v); }
 
     void expectJeepDestroyed(Leger anna, qint16 reserveBefore)
     {
@@ -22,8 +21,9 @@ protected:
         EXPECT_EQ(s.Bezetting(42), Leeg);
         EXPECT_EQ(s.CmpVeh(anna, Jeep), 0);
         EXPECT_EQ(s.KompRes(anna), reserveBefore + 2) << "the freed prisoners go to the reserve";
-        EXPECT_EQ(ui.Voertuig(anna).at(Jeep)->parentWidget(), static_cast<QWidget*>(ui.Stock));
-        EXPECT_EQ(twips::geometry(ui.Voertuig(anna).at(Jeep)), (twips::Rect{120, 5160, 750, 330}));
+        const rules_test::VehiclePicture& jeep = pictures.vehicles[{anna, Jeep}];
+        EXPECT_TRUE(jeep.inStock && jeep.inStockFrame) << "the jeep goes into the Stock frame";
+        EXPECT_EQ(jeep.place, (turn::PicturePlace{{120, 5160}, {750, 330}}));
         EXPECT_TRUE(checkInvariants(s).isEmpty()) << checkInvariants(s).join(u'\n').toStdString();
     }
 };
@@ -71,7 +71,7 @@ TEST_F(AmbushAnswers, TheAmbushedJeepsSafeConductIsOfferedByTheHand)
             EXPECT_EQ(boxes[0].title, QStringLiteral("Jeep wordt aangevallen!"));
             EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.question));
             EXPECT_TRUE(boxes[0].personnelBox);
-            EXPECT_TRUE(boxes[0].personnelPicture.endsWith(QStringLiteral("pers_05.gif")));
+            EXPECT_EQ(boxes[0].personnelCard, cards::Hinderlaag);
         } else {
             EXPECT_TRUE(boxes.isEmpty());
         }
@@ -86,7 +86,7 @@ TEST_F(AmbushAnswers, TheAmbushedJeepsSafeConductIsOfferedByTheHand)
         EXPECT_EQ(d.Stack(1), c.answer == '2' ? 29 : 25);
         EXPECT_TRUE(turn::checkDeck(d).isEmpty());
         EXPECT_EQ(spel.state, board) << "the jeep waits for the next question";
-        EXPECT_FALSE(ui.Personnel->isVisibleTo(&window));
+        EXPECT_FALSE(panel.shown(turn::PanelItem::Personnel));
         QFile::remove(file("anna.ans"));
     }
 }
@@ -106,7 +106,7 @@ TEST_F(AmbushAnswers, TheAmbushGoesOnUnlessCounteredWithCard24)
         EXPECT_EQ(bytes("anna.ans"), QByteArray("[GENERAL]\r\nANSWER=1\r\n"));
         EXPECT_EQ(spel.deck.CardCnt(anna), 2);
         expectJeepDestroyed(anna, reserve);
-        EXPECT_FALSE(ui.Personnel->isVisibleTo(&window));
+        EXPECT_FALSE(panel.shown(turn::PanelItem::Personnel));
         QFile::remove(file("anna.ans"));
 
         // Answered Yes: the 24 goes under the deck, slot 1 keeps the 29, the jeep stays.
@@ -141,7 +141,8 @@ TEST_F(AmbushAnswers, HisCard24AgainstTheSafeConductDestroysTheJeep)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Jeep wordt toch vernietigd"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Uw tegenstander heeft uw Vrijgeleide geblokkeerd met zijn Contra Spionage."));
-    EXPECT_TRUE(boxes[0].personnelPicture.endsWith(QStringLiteral("pers_04.gif")));
+    EXPECT_TRUE(boxes[0].personnelBox);
+    EXPECT_EQ(boxes[0].personnelCard, turn::ContraSpionage);
     EXPECT_EQ(spel.deck.CardCnt(Rebellen), 0);
     EXPECT_EQ(spel.deck.Stack(1), 24);
     EXPECT_TRUE(turn::checkDeck(spel.deck).isEmpty());

@@ -25,6 +25,9 @@
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/dealt_deck.h"
+#include "tests/support/fake_board_frames.h"
+#include "tests/support/fake_card_boxes.h"
+#include "tests/support/fake_turn_panel.h"
 #include "tests/turn/rules_fixture.h"
 #include "turn/board_dblclick.h"
 #include "turn/card_draws.h"
@@ -59,7 +62,8 @@ namespace drift_test {
 
 using namespace board;
 
-// One copy's window and game.
+// One copy's window and game. The cards and the opponent's turn show on recorded views; the
+// turn's own routines (the draws, the picks) still show on the window's controls.
 struct Copy {
     QString name;
     QWidget window;
@@ -68,6 +72,10 @@ struct Copy {
     TestOpponentWait opponentWait;
     Guards guards{opponentWait};
     rules_test::RecordedPictures pictures;
+    FakeTurnPanel panel;
+    FakeBoardFrames frames;
+    FakeCardBoxes cardBoxes;
+    cards::CardViews views{panel, frames, cardBoxes};
     bool yes = false;  // the player's answer to every Yes/No box
 
     explicit Copy(QString n) : name(std::move(n)) {}
@@ -185,7 +193,7 @@ protected:
         spel.PersVeh = 0;
         spel.PersVak = 0;
         annaDoes([&] {
-            cards::Gebruik_Personnel_Kaart(spel, anna.guards, anna.pictures, [this] { anna.ui.Personnel->hide(); });
+            cards::Gebruik_Personnel_Kaart(spel, anna.guards, anna.pictures, [this] { anna.panel.setShown(turn::PanelItem::Personnel, false); });
         });
     }
 
@@ -215,15 +223,15 @@ protected:
         spel.beurt.KaartenTeTrekken = qint16(cards.size());
         spel.beurt.BeurtStatus = turn::KompasTrekken1;
         annaDoes([&] {
-            CardBoxes cardBoxes(anna.ui);
-            RadioYamboShow show(anna.ui, spel, anna.pictures, anna.guards, cardBoxes);
+            CardBoxes cardBoxes(anna.views);
+            RadioYamboShow show(anna.views, spel, anna.pictures, anna.guards, cardBoxes);
             cards::RadioYamboChoice choice(spel, anna.guards, anna.pictures);
             QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); });
             turn::BoardDoubleClick board(spel, anna.guards, anna.ui, anna.pictures);
             cards::BoardPicks boardPicks(spel.state, anna.pictures);
             turn::VehicleChoice picks(spel, anna.guards, anna.ui, anna.pictures, board, boardPicks);
             annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
-            CardPanel panel(anna.ui, spel);
+            CardPanel panel(anna.views, spel);
             annaPanel = &panel;
             CardDraws draws(anna.ui, spel, anna.guards);
             QObject::connect(&draws, &CardDraws::Toon_RadioYambo_Kaart, [&] { show.Toon_RadioYambo_Kaart(); });
@@ -268,7 +276,7 @@ protected:
         global().LocalUser = bob.name;
         global().ExtUsers.player(1)->name = anna.name;
         global().BoardMessage.clear();
-        OpponentTurn turn(bob.ui, bob.guards, bob.spel, bob.pictures);
+        OpponentTurn turn(bob.views, bob.guards, bob.spel, bob.pictures);
         turn.passPauseMs = 2;
         turn.replay.pauseMs = 2;
         cards::RadioYamboChoice bobsChoice(bob.spel, bob.guards, bob.pictures);
@@ -276,10 +284,10 @@ protected:
         QObject::connect(&turn, &OpponentTurn::Spiegel_RadioYambo_Keuze,
                          [&](qint16 veh1, qint16 veh2) { bobsChoice.Spiegel_RadioYambo_Keuze(veh1, veh2); });
         QObject::connect(&turn, &OpponentTurn::Spiegel_Personnel_Kaart,
-                         [this] { cards::Spiegel_Personnel_Kaart(bob.ui, bob.spel, bob.guards, bob.pictures); });
+                         [this] { cards::Spiegel_Personnel_Kaart(bob.frames, bob.spel, bob.guards, bob.pictures); });
         QObject::connect(&turn, &OpponentTurn::Beantwoord_Vraag, [this](qint16 code) {
             opponent::Beantwoord_Vraag(bob.spel, bob.guards, bob.pictures, code, [this](turn::Vraag vraag) {
-                cards::Beantwoord_Hinderlaag(bob.ui, bob.spel, bob.guards, bob.pictures, vraag);
+                cards::Beantwoord_Hinderlaag(bob.views, bob.spel, bob.guards, bob.pictures, vraag);
             });
         });
         int next = 0;

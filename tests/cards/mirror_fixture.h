@@ -2,27 +2,24 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
-#include "board/board_views.h"
-#include "board/window_layout.h"
-#include "platform/dialogs.h"
+#include "cards/card_box_view.h"
+#include "platform/message_box.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/dealt_deck.h"
+#include "tests/support/fake_board_frames.h"
+#include "tests/support/fake_card_boxes.h"
+#include "tests/support/fake_turn_panel.h"
 #include "tests/turn/rules_fixture.h"
-#include "turn/move_pictures.h"
 #include "turn/spel.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
 
 #include <QFile>
-#include <QFrame>
 #include <QTemporaryDir>
 #include <initializer_list>
 
-// Anna's window receives Bob's Personnel cards and ambush questions. Both hold one board: Bob has
+// Anna's copy receives Bob's Personnel cards and ambush questions. Both hold one board: Bob has
 // his tank on a harbour, his kanon on an airport and an infanterie in his HQ; Anna her kanon on
 // the road, a mine laid and her jeep on the road with two freed prisoners. The message boxes are
-// answered by the test, which records what the window showed while each box was open.
+// answered by the test, which records what the copy showed while each box was open.
 namespace mirror_test {
 
 using namespace board;
@@ -30,12 +27,10 @@ using namespace board;
 struct ShownBox {
     QString title;
     QString text;
-    bool red = false;
-    bool blue = false;
-    twips::Rect redAt;
-    twips::Rect blueAt;
+    FakeBoardFrames::Frame red;
+    FakeBoardFrames::Frame blue;
     bool personnelBox = false;
-    QString personnelPicture;
+    turn::KompasKaart personnelCard = 0;
 };
 
 class MirrorWindow : public AnnaAgainstBob {
@@ -45,17 +40,10 @@ protected:
         AnnaAgainstBob::SetUp();
         ASSERT_TRUE(logFolder.isValid());
         logboek::open(logFolder.filePath(QStringLiteral("test.log")));
-        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
-        createControls(&window, ui);
-        window_layout::applyDesign(ui);
-        twips::place(ui.Speelveld, 0, 0, 25300, 13210);
-        window_layout::Init_Speelveld(ui, spel.state);
         guards.SpelActief = true;
         platform::setMsgAnswerer([this](const QString& title, const QString& text) {
-            ShownBox b{title, text, ui.Kader->isVisibleTo(&window), ui.Kader2->isVisibleTo(&window),
-                       twips::geometry(ui.Kader), twips::geometry(ui.Kader2), ui.Personnel->isVisibleTo(&window),
-                       ui.imgPersTekst->picturePath()};
-            boxes << b;
+            boxes << ShownBox{title, text, frames.red, frames.blue, panel.shown(turn::PanelItem::Personnel),
+                              cardBoxes.card(cards::Box::Personnel)};
             return yes ? platform::MsgResult::Yes : platform::MsgResult::Ok;
         });
     }
@@ -68,7 +56,7 @@ protected:
 
     static Richting facing(Vak sq) { return hasPiecePlace(sq, Oost) ? Oost : Noord; }
 
-    // The shared board with Anna playing `annaArmy`, drawn in her view, and the deck dealt with
+    // The shared board with Anna playing `annaArmy`, shown in her view, and the deck dealt with
     // the two hands.
     void start(Leger annaArmy, std::initializer_list<turn::KompasKaart> annaHand,
                std::initializer_list<turn::KompasKaart> bobHand)
@@ -92,12 +80,12 @@ protected:
         spel.Lok = annaArmy;
         spel.Ext = bobArmy;
         spel.state = b.s;
-        if (annaArmy == Geregeld)
-            board_view::Toon_Speelveld_Groen(ui, spel.state);
-        else
-            board_view::Toon_Speelveld_Bruin(ui, spel.state);
-
+        spel.state.ZichtLeger = annaArmy;
+        pictures = b.pictures;
         spel.deck = dealtDeck(annaArmy, annaHand, bobHand);
+        frames = {};
+        panel = {};
+        cardBoxes = {};
         boxes.clear();
     }
 
@@ -108,10 +96,12 @@ protected:
     }
 
     QTemporaryDir logFolder;
-    QWidget window;
-    Controls ui;
     turn::Spel spel;
-    MovePictures pictures{ui, spel.state};
+    rules_test::RecordedPictures pictures;
+    FakeTurnPanel panel;
+    FakeBoardFrames frames;
+    FakeCardBoxes cardBoxes;
+    cards::CardViews views{panel, frames, cardBoxes};
     QList<ShownBox> boxes;
     bool yes = false;  // the player's answer to a question
 };

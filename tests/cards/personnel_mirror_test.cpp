@@ -2,8 +2,6 @@
 
 #include "board/invariants.h"
 #include "cards/personnel_effects.h"
-
-#include <QGroupBox>
 #include "tests/cards/mirror_fixture.h"
 
 using namespace board;
@@ -37,7 +35,7 @@ protected:
         spel.beurt.Card = qint16(card - 20);
         spel.PersVeh = veh;
         spel.PersVak = sq;
-        cards::Spiegel_Personnel_Kaart(ui, spel, guards, pictures);
+        cards::Spiegel_Personnel_Kaart(frames, spel, guards, pictures);
     }
 };
 
@@ -83,54 +81,58 @@ TEST_F(PersonnelMirror, EveryAnnouncedCardLeavesBothCopiesEqual)
             ASSERT_EQ(boxes.size(), 1);
             const bool asked = r.annaHand.size() == 2;
             EXPECT_EQ(boxes[0].text.endsWith(u'?'), asked) << boxes[0].text.toStdString();
-            EXPECT_FALSE(ui.Kader->isVisibleTo(&window));
-            EXPECT_FALSE(ui.Kader2->isVisibleTo(&window));
+            EXPECT_FALSE(frames.red.shown);
+            EXPECT_FALSE(frames.blue.shown);
             EXPECT_EQ(log().count(annulled) - annulledBefore, r.countered ? 1 : 0);
             QFile::remove(file("anna.ans"));
         }
     }
 }
 
-TEST_F(PersonnelMirror, TheFramesMarkHisVehicleAndTheSquareInEitherView)
+// The frames are placed in the army-1 view of the board; the window turns them with the board
+// (tests/app/card_views_test.cpp).
+TEST_F(PersonnelMirror, TheFramesMarkHisVehicleAndTheSquare)
 {
+    using Frame = FakeBoardFrames;
     for (Leger anna : {Geregeld, Rebellen}) {
         SCOPED_TRACE(armyNumber(anna));
         const Leger bob = otherArmy(anna);
         start(anna, {}, {23});
         const auto [veh, sq] = legalPick(spel.state, bob, 3);
         ASSERT_GE(sq, 1);
-        const twips::Rect vehicle = twips::geometry(ui.Voertuig(bob).at(veh));
         mirror(23, veh, sq);
 
         ASSERT_EQ(boxes.size(), 1);
         const ShownBox& b = boxes[0];
         EXPECT_EQ(b.title, QStringLiteral("Personnel - Landingsvaartuigen"));
-        EXPECT_TRUE(b.red);
-        EXPECT_TRUE(b.blue);
-        EXPECT_EQ(b.redAt, vehicle);
-        const double w = VakRechts(sq) - VakLinks(sq);
-        const double h = VakOnder(sq) - VakBoven(sq);
-        const twips::Rect square = anna == Geregeld
-                                       ? twips::Rect{double(VakLinks(sq)), double(VakBoven(sq)), w, h}
-                                       : twips::Rect{double(SpeelveldBreedte - VakRechts(sq)),
-                                                     double(SpeelveldHoogte - VakOnder(sq)), w, h};
-        EXPECT_EQ(b.blueAt, square);
+        EXPECT_TRUE(b.red.shown);
+        EXPECT_TRUE(b.blue.shown);
+        EXPECT_EQ(b.red.on, Frame::Target(Frame::OnVehicle{bob, veh}));
+        const turn::PicturePlace square{{double(VakLinks(sq)), double(VakBoven(sq))},
+                                        {double(VakRechts(sq) - VakLinks(sq)), double(VakOnder(sq) - VakBoven(sq))}};
+        EXPECT_EQ(b.blue.on, Frame::Target(square));
         QFile::remove(file("anna.ans"));
     }
 
     // The ambush frames Anna's own vehicle, the mine clearance her mine.
-    start(Geregeld, {}, {25, 30});
-    const twips::Rect kanon = twips::geometry(ui.Voertuig_1[1]);
-    const twips::Rect mine = twips::geometry(ui.Mijn_1[2]);
-    mirror(25, 1, -1);
-    mirror(30, -1, 44);
-    ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[0].redAt, kanon);
-    EXPECT_FALSE(boxes[0].blue);
-    EXPECT_EQ(boxes[1].redAt, mine);
-    EXPECT_EQ(spel.state.VehPos(Geregeld, 1), Arsenaal);
-    EXPECT_EQ(ui.Voertuig_1[1]->parentWidget(), static_cast<QWidget*>(ui.Stock));
-    EXPECT_EQ(twips::geometry(ui.Voertuig_1[1]), (twips::Rect{120, 360 + 480 * 1, 750, 330}));
+    for (Leger anna : {Geregeld, Rebellen}) {
+        SCOPED_TRACE(armyNumber(anna));
+        start(anna, {}, {25, 30});
+        mirror(25, 1, -1);
+        mirror(30, -1, 44);
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_TRUE(boxes[0].red.shown);
+        EXPECT_EQ(boxes[0].red.on, Frame::Target(Frame::OnVehicle{anna, 1}));
+        EXPECT_FALSE(boxes[0].blue.shown);
+        EXPECT_TRUE(boxes[1].red.shown);
+        EXPECT_EQ(boxes[1].red.on, Frame::Target(Frame::OnMine{anna, 2}));
+        EXPECT_FALSE(boxes[1].blue.shown);
+        EXPECT_EQ(spel.state.VehPos(anna, 1), Arsenaal);
+        const rules_test::VehiclePicture& kanon = pictures.vehicles[{anna, 1}];
+        EXPECT_TRUE(kanon.inStock && kanon.inStockFrame);
+        EXPECT_EQ(kanon.place.at, (Point{120, 360 + 480 * 1}));
+        QFile::remove(file("anna.ans"));
+    }
 }
 
 TEST_F(PersonnelMirror, TheHelicopterBoxesAndTheCounterCards)
@@ -195,7 +197,7 @@ TEST_F(PersonnelMirror, ValuesThisCopyCannotFollowChangeNothingAndAreAnswered1)
         spel.beurt.Card = qint16(c.code);
         spel.PersVeh = c.veh;
         spel.PersVak = c.sq;
-        cards::Spiegel_Personnel_Kaart(ui, spel, guards, pictures);
+        cards::Spiegel_Personnel_Kaart(frames, spel, guards, pictures);
         EXPECT_TRUE(boxes.isEmpty());
         EXPECT_EQ(spel.state, before.state);
         EXPECT_EQ(spel.deck, before.deck);

@@ -4,7 +4,7 @@
 #include "base/message_board.h"
 #include "cards/personnel_effects.h"
 #include "cards/personnel_picks.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"

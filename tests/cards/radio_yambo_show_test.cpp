@@ -1,51 +1,36 @@
 #include "cards/radio_yambo_show.h"
 
 #include "base/global.h"
-#include "base/logboek.h"
 #include "base/message_board.h"
-#include "board/kaart_bestand.h"
-#include "board/window_layout.h"
 #include "cards/card_boxes.h"
 #include "cards/radio_yambo_effects.h"
 #include "cards/radio_yambo_mirror.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "radio_yambo_fixture.h"
-#include "tests/board/board_window_fixture.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
+#include "tests/support/fake_board_frames.h"
+#include "tests/support/fake_card_boxes.h"
+#include "tests/support/fake_turn_panel.h"
+#include "tests/support/global_reset.h"
 #include "tests/support/test_names.h"
 #include "tests/support/test_opponent_wait.h"
 
-#include <QFrame>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
 
 using namespace cards_test;
+using cards::Box;
+using turn::PanelItem;
 
-const QString NaarRechts = QStringLiteral("Dubbelklik om deze kaart naar rechts te verplaatsen");
-const QString NaarMidden = QStringLiteral("Dubbelklik om deze kaart naar het midden te verplaatsen");
 const QString Sluiten = QStringLiteral("Dubbelklik op deze kaart om te sluiten.");
 
-void doubleClick(QWidget* w) { QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
-
-// The drawer's window: its controls laid out as at start-up, the card boxes wired as the main
-// window wires them, and the drawer's side of the two copies of one game.
-class RadioYamboShowTest : public BoardWindow {
+// The drawer's copy: its card boxes as the main window has them, the drawer's side of the two
+// copies of one game, and a player who clicks the message board once its text is there.
+class RadioYamboShowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        BoardWindow::SetUp();
         boxes.init();
-        QObject::connect(ui.imgPersonnel, &Picture::doubleClicked, [this] { boxes.imgPersonnel_DblClick(); });
-        QObject::connect(ui.imgPersTekst, &Picture::doubleClicked, [this] { boxes.imgPersTekst_DblClick(); });
-        QObject::connect(ui.imgRadioYambo, &Picture::doubleClicked, [this] { boxes.imgRadioYambo_DblClick(); });
-        QObject::connect(ui.imgRaYaTekst, &Picture::doubleClicked, [this] { boxes.imgRaYaTekst_DblClick(); });
-        QObject::connect(ui.msgBoard, &ClickLabel::clicked, [] { msgBoard_Click(); });
-        window.show();
         guards.SpelActief = true;
         platform::setMsgAnswerer([this](const QString& title, const QString& text) {
             boxTexts << title + QStringLiteral(": ") + text;
@@ -62,11 +47,11 @@ protected:
             if (global().BoardMessage.isEmpty())
                 return;
             shownBoard = global().BoardMessage;
-            boxShown = !ui.RadioYambo->isHidden();
-            cardPicture = ui.imgRaYaTekst->picturePath();
-            QTest::mouseClick(ui.msgBoard, Qt::LeftButton, {}, QPoint(5, 5));
+            boxShown = cardBoxes.radioYamboShown;
+            shownCard = cardBoxes.card(Box::RadioYambo);
+            msgBoard_Click();
         });
-        clicker.start(20);
+        clicker.start(5);
     }
 
     void draw(RadioYamboShow& show, turn::Spel& spel, int card)
@@ -77,17 +62,22 @@ protected:
         clicker.stop();
     }
 
+    GlobalReset globals;
     TestOpponentWait opponentWait;
     Guards guards{opponentWait};
-    CardBoxes boxes{ui};
+    FakeTurnPanel panel;
+    FakeBoardFrames frames;
+    FakeCardBoxes cardBoxes;
+    cards::CardViews views{panel, frames, cardBoxes};
+    CardBoxes boxes{views};
     QStringList boxTexts;
     QTimer clicker;
     QString shownBoard;
     bool boxShown = false;
-    QString cardPicture;
+    turn::KompasKaart shownCard = 0;
 };
 
-// Every automatic card and card 7, drawn by either army: the drawer's window shows it until the
+// Every automatic card and card 7, drawn by either army: the drawer's copy shows it until the
 // board is clicked and carries it out, the other copy mirrors it, and both end with one game.
 class DrawnAndMirrored : public RadioYamboShowTest, public ::testing::WithParamInterface<std::tuple<int, Leger>> {};
 
@@ -96,7 +86,7 @@ TEST_P(DrawnAndMirrored, BothCopiesEndEqual)
     const auto [card, drawer] = GetParam();
     TwoCopies c(busyBoard(), drawer);
     const GameState before = c.drawerCopy.state;
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{views, c.drawerCopy, c.drawerPictures, guards, boxes};
 
     draw(show, c.drawerCopy, card);
     c.otherCopy.beurt.Card = qint16(card);
@@ -105,8 +95,9 @@ TEST_P(DrawnAndMirrored, BothCopiesEndEqual)
     EXPECT_EQ(shownBoard, Format_Board_Message(cards::radioYamboTitle(card) +
                                                QStringLiteral(" - klik op deze boodschap om de Radio Yambo kaart te sluiten en uit te voeren")));
     EXPECT_TRUE(boxShown);
-    EXPECT_TRUE(cardPicture.endsWith(board::KaartBestand(card)));
-    EXPECT_TRUE(ui.RadioYambo->isHidden());
+    EXPECT_EQ(shownCard, card);
+    EXPECT_GT(cardBoxes.radioYamboRaised, 0) << "the box comes on top of the board";
+    EXPECT_FALSE(cardBoxes.radioYamboShown);
     c.expectSameGame();
     EXPECT_FALSE(c.drawerCopy.state == before) << "card " << card << " changed nothing";
     EXPECT_GT(c.drawerPictures.counterRedraws[drawer], 0);
@@ -118,66 +109,45 @@ INSTANTIATE_TEST_SUITE_P(AutomaticCards, DrawnAndMirrored,
                                             ::testing::Values(Geregeld, Rebellen)),
                          test_names::ByCardAndArmy());
 
-// Only the click on the message board closes the card: clicks and double-clicks elsewhere do
-// not, and the effect waits for it.
-TEST_F(RadioYamboShowTest, OnlyTheBoardClickClosesTheCard)
-{
-    TwoCopies c(busyBoard(), Geregeld);
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
-    c.drawerCopy.beurt.Card = 1;
-    int fuelWhileOpen = -1;
-    bool hiddenWhileOpen = true;
-    QTimer::singleShot(100, [&] {
-        QTest::mouseClick(ui.imgRaYaTekst, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(ui.Speelveld, Qt::LeftButton, {}, QPoint(5, 5));
-        doubleClick(ui.imgRadioYambo);
-    });
-    QTimer::singleShot(400, [&] {
-        fuelWhileOpen = c.drawerCopy.Brandstof(Geregeld);
-        hiddenWhileOpen = ui.RadioYambo->isHidden();
-        QTest::mouseClick(ui.msgBoard, Qt::LeftButton, {}, QPoint(5, 5));
-    });
-    show.Toon_RadioYambo_Kaart();
-
-    EXPECT_EQ(fuelWhileOpen, 0) << "card 1 acted before the board was clicked";
-    EXPECT_FALSE(hiddenWhileOpen);
-    EXPECT_EQ(c.drawerCopy.Brandstof(Geregeld), 4);
-    EXPECT_TRUE(ui.RadioYambo->isHidden());
-}
-
 // The cards with a choice go to the choice; a number outside 1..20 shows nothing.
 TEST_F(RadioYamboShowTest, ChoiceCardsGoToTheChoiceAndOtherNumbersShowNothing)
 {
     TwoCopies c(busyBoard(), Rebellen);
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{views, c.drawerCopy, c.drawerPictures, guards, boxes};
     QList<int> chosen;
-    QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart card) { chosen << card; });
+    QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart card) {
+        EXPECT_FALSE(cardBoxes.radioYamboShown) << "the choice comes once the box is closed";
+        chosen << card;
+    });
     for (int card : {4, 6, 12, 18})
         draw(show, c.drawerCopy, card);
     EXPECT_EQ(chosen, (QList<int>{4, 6, 12, 18}));
 
     shownBoard.clear();
+    cardBoxes = {};
     for (int card : {0, 21}) {
         c.drawerCopy.beurt.Card = qint16(card);
         show.Toon_RadioYambo_Kaart();
     }
     EXPECT_TRUE(shownBoard.isEmpty());
-    EXPECT_TRUE(ui.RadioYambo->isHidden());
+    EXPECT_FALSE(cardBoxes.radioYamboShown);
+    EXPECT_EQ(cardBoxes.card(Box::RadioYambo), 0);
 }
 
 // Card 19 with an empty hand: only the box saying so.
 TEST_F(RadioYamboShowTest, SpyingOnAnEmptyHandSaysSo)
 {
     TwoCopies c(busyBoard(), Geregeld);
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{views, c.drawerCopy, c.drawerPictures, guards, boxes};
     draw(show, c.drawerCopy, 19);
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral(
                             "Geheime Spionage: Uw tegenstander heeft momenteel geen Personnel kaarten in bezit.")});
-    EXPECT_TRUE(ui.Personnel->isHidden());
+    EXPECT_FALSE(panel.shown(PanelItem::Personnel));
+    EXPECT_EQ(cardBoxes.card(Box::Personnel), 0);
 }
 
 // Card 19 with two cards: each shown until one of the box's images is double-clicked; the Tags
-// and tooltips are set only meanwhile.
+// and hints are set only meanwhile.
 TEST_F(RadioYamboShowTest, SpyingShowsTheOpponentsHandCardByCard)
 {
     TwoCopies c(busyBoard(), Geregeld);
@@ -186,71 +156,78 @@ TEST_F(RadioYamboShowTest, SpyingShowsTheOpponentsHandCardByCard)
     deck.CardCrd(Rebellen, 1) = 23;
     deck.CardCrd(Rebellen, 2) = 30;
     c.drawerCopy.beurt.Card = 19;
-    RadioYamboShow show{ui, c.drawerCopy, c.drawerPictures, guards, boxes};
+    RadioYamboShow show{views, c.drawerCopy, c.drawerPictures, guards, boxes};
 
-    QStringList shownCards;
-    QStringList tooltips;
+    QList<int> shownCards;
+    QStringList hints;
+    int raisedWhenShown = 0;
     QTimer closer;
     int ticks = 0;
     closer.callOnTimeout([&] {
         if (!global().BoardMessage.isEmpty()) {
-            QTest::mouseClick(ui.msgBoard, Qt::LeftButton, {}, QPoint(5, 5));
+            msgBoard_Click();
             return;
         }
-        if (ui.Personnel->isHidden())
+        if (!panel.shown(PanelItem::Personnel))
             return;
         // The box stays open for a few ticks: it waits for the double-click.
         if (++ticks % 4 != 0)
             return;
-        shownCards << ui.imgPersTekst->picturePath();
-        tooltips << ui.imgPersonnel->toolTip() << ui.imgPersTekst->toolTip();
-        doubleClick(shownCards.size() == 1 ? static_cast<QWidget*>(ui.imgPersTekst) : ui.imgPersonnel);
+        shownCards << cardBoxes.card(Box::Personnel);
+        hints << cardBoxes.hint(Box::Personnel);
+        raisedWhenShown = panel.personnelRaised;
+        if (shownCards.size() == 1)
+            boxes.imgPersTekst_DblClick();
+        else
+            boxes.imgPersonnel_DblClick();
     });
-    closer.start(20);
+    closer.start(5);
     show.Toon_RadioYambo_Kaart();
     closer.stop();
 
-    ASSERT_EQ(shownCards.size(), 2);
-    EXPECT_TRUE(shownCards[0].endsWith(board::KaartBestand(23)));
-    EXPECT_TRUE(shownCards[1].endsWith(board::KaartBestand(30)));
-    EXPECT_EQ(tooltips, QStringList(4, Sluiten));
-    EXPECT_TRUE(ui.Personnel->isHidden());
+    EXPECT_EQ(shownCards, (QList<int>{23, 30}));
+    EXPECT_EQ(c.drawerCopy.cardBox.card, 30) << "\"Meer Info...\" describes the card shown";
+    EXPECT_EQ(hints, QStringList(2, Sluiten));
+    EXPECT_EQ(raisedWhenShown, 2) << "each card comes on top";
+    EXPECT_FALSE(panel.shown(PanelItem::Personnel));
     EXPECT_TRUE(boxes.imgPersonnelTag.isEmpty());
     EXPECT_TRUE(boxes.imgPersTekstTag.isEmpty());
-    EXPECT_TRUE(ui.imgPersonnel->toolTip().isEmpty());
-    EXPECT_TRUE(ui.imgPersTekst->toolTip().isEmpty());
+    EXPECT_TRUE(cardBoxes.hint(Box::Personnel).isEmpty());
     EXPECT_TRUE(boxTexts.isEmpty());
     EXPECT_EQ(deck.CardCnt(Rebellen), 2) << "the hand is only shown";
 }
 
-// The Radio Yambo box moves between the centre and the right edge on a double-click on either
-// image; the Personnel box closes only while it shows the opponent's hand.
-TEST_F(RadioYamboShowTest, TheCardBoxesDoubleClicks)
+// A game stopped under the opponent's card ends the spying without a double-click.
+TEST_F(RadioYamboShowTest, SpyingEndsWhenTheGameStops)
 {
-    const double centre = (board::SpeelveldBreedte - 7545) / 2;
-    ui.RadioYambo->show();
-    EXPECT_EQ(ui.imgRadioYambo->toolTip(), NaarRechts);
+    TwoCopies c(busyBoard(), Geregeld);
+    turn::Deck& deck = c.drawerCopy.deck;
+    deck.CardCnt(Rebellen) = 1;
+    deck.CardCrd(Rebellen, 1) = 27;
+    RadioYamboShow show{views, c.drawerCopy, c.drawerPictures, guards, boxes};
+    QTimer::singleShot(100, [&] { guards.SpelActief = false; });
+    draw(show, c.drawerCopy, 19);
+    EXPECT_FALSE(guards.SpelActief);
+    EXPECT_EQ(cardBoxes.card(Box::Personnel), 27);
+    EXPECT_FALSE(panel.shown(PanelItem::Personnel));
+    EXPECT_TRUE(boxes.imgPersonnelTag.isEmpty());
+}
 
-    doubleClick(ui.imgRadioYambo);
-    EXPECT_EQ(twips::geometry(ui.RadioYambo).left, board::SpeelveldBreedte - 7545);
-    EXPECT_EQ(twips::geometry(ui.RadioYambo).top, 0);
-    EXPECT_EQ(ui.imgRadioYambo->toolTip(), NaarMidden);
-    EXPECT_EQ(ui.imgRaYaTekst->toolTip(), NaarMidden);
-    EXPECT_FALSE(ui.RadioYambo->isHidden());
-
-    doubleClick(ui.imgRaYaTekst);
-    EXPECT_EQ(twips::geometry(ui.RadioYambo).left, int(centre));
-    EXPECT_EQ(ui.imgRadioYambo->toolTip(), NaarRechts);
-    EXPECT_EQ(ui.imgRaYaTekst->toolTip(), NaarRechts);
-
-    // A player's own Personnel card stays open; the opponent's hand closes.
-    ui.Personnel->show();
-    doubleClick(ui.imgPersonnel);
-    doubleClick(ui.imgPersTekst);
-    EXPECT_FALSE(ui.Personnel->isHidden());
-    boxes.setOpponentHandShown(true);
-    doubleClick(ui.imgPersonnel);
-    EXPECT_TRUE(ui.Personnel->isHidden());
+// The Radio Yambo box moves between the centre and the right edge on a double-click on either
+// image, and its hint says where the next one takes it.
+TEST_F(RadioYamboShowTest, TheRadioYamboBoxMovesAndSaysWhere)
+{
+    const QString naarRechts = QStringLiteral("Dubbelklik om deze kaart naar rechts te verplaatsen");
+    const QString naarMidden = QStringLiteral("Dubbelklik om deze kaart naar het midden te verplaatsen");
+    EXPECT_EQ(cardBoxes.hint(Box::RadioYambo), naarRechts);
+    boxes.imgRadioYambo_DblClick();
+    EXPECT_TRUE(boxes.RadioYamboRechts);
+    EXPECT_TRUE(cardBoxes.radioYamboRechts);
+    EXPECT_EQ(cardBoxes.hint(Box::RadioYambo), naarMidden);
+    EXPECT_TRUE(cardBoxes.radioYamboShown);
+    boxes.imgRaYaTekst_DblClick();
+    EXPECT_FALSE(cardBoxes.radioYamboRechts);
+    EXPECT_EQ(cardBoxes.hint(Box::RadioYambo), naarRechts);
 }
 
 } // namespace

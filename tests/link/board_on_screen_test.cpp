@@ -3,7 +3,9 @@
 
 #include "link/new_game.h"
 
+#include "app/board_frames_controls.h"
 #include "app/game_board_controls.h"
+#include "app/turn_panel_controls.h"
 #include "base/global.h"
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
@@ -298,7 +300,9 @@ TEST_F(BoardOnScreen, TheReplayFramesHisVehicleAndItsTarget)
                                                   {"FROM", QString::number(a.FROM)}, {"TO", QString::number(a.TO)},
                                                   {"VEHTAG", a.VEHTAG}}));
         painted::GrabOnShow shown(window, ui.Kader2);
-        ActionReplay replay{ui, spel, pictures};
+        TurnPanelControls panel{ui};
+        BoardFramesControls frames{ui, spel.state};
+        ActionReplay replay{panel, frames, spel, pictures};
         replay.pauseMs = 50;
         ASSERT_TRUE(replay.Speel_Actie_Na(message_file::MessageReader(Kind::ActieBestand), [] { return true; }));
         ASSERT_EQ(shown.grabs.size(), 1u) << "the frames were not shown";

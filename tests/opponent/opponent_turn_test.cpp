@@ -3,22 +3,20 @@
 #include "base/global.h"
 #include "base/logboek.h"
 #include "board/board_geometry.h"
-#include "board/board_views.h"
 #include "board/invariants.h"
-#include "board/window_layout.h"
-#include "platform/dialogs.h"
+#include "board/occupancy.h"
+#include "platform/message_box.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/change_from_elsewhere.h"
+#include "tests/support/fake_board_frames.h"
+#include "tests/support/fake_card_boxes.h"
 #include "tests/support/fake_opponent.h"
+#include "tests/support/fake_turn_panel.h"
+#include "tests/turn/rules_fixture.h"
 #include "turn/counter_questions.h"
 #include "turn/game_digest.h"
-#include "turn/move_pictures.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
 
 #include <QFile>
-#include <QFrame>
 #include <QTimer>
 
 using namespace board;
@@ -33,7 +31,7 @@ struct Message {
     Keys keys;
 };
 
-// Anna's window follows Bob's turn: Bob (army 2) has his tank on 41 with three companies, Anna
+// Anna's copy follows Bob's turn: Bob (army 2) has his tank on 41 with three companies, Anna
 // (army 1) her kanon 1 on 40 with two. The replay's pause is short.
 class OpponentTurnTest : public AnnaAgainstBob {
 protected:
@@ -42,14 +40,10 @@ protected:
         AnnaAgainstBob::SetUp();
         ASSERT_TRUE(logFolder.isValid());
         logboek::open(logFolder.filePath(QStringLiteral("test.log")));
-        global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
-        createControls(&window, ui);
-        window_layout::applyDesign(ui);
-        twips::place(ui.Speelveld, 0, 0, 25300, 13210);
-        window_layout::Init_Speelveld(ui, spel.state);
         arrange(Rebellen, 0, 41, West, 3);
         arrange(Geregeld, 1, 40, Oost, 2);
-        board_view::Toon_Speelveld_Groen(ui, spel.state);
+        spel.state.ZichtLeger = Geregeld;
+        rebuildOccupancy(spel.state);
         ASSERT_TRUE(checkInvariants(spel.state).isEmpty());
         for (int i = 1; i <= 32; ++i)
             spel.deck.Stack(i) = qint16(i);
@@ -118,11 +112,12 @@ protected:
     }
 
     QTemporaryDir logFolder;
-    QWidget window;
-    Controls ui;
     turn::Spel spel;
-    MovePictures pictures{ui, spel.state};
-    OpponentTurn opponentTurn{ui, guards, spel, pictures};
+    rules_test::RecordedPictures pictures;
+    FakeTurnPanel panel;
+    FakeBoardFrames frames;
+    FakeCardBoxes cardBoxes;
+    OpponentTurn opponentTurn{{panel, frames, cardBoxes}, guards, spel, pictures};
     FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
     QStringList boxes;
 
@@ -149,10 +144,13 @@ Keys actionKeys(int dice, int veh, int act, int from, int to, const QString& tag
             {"VEHTAG", tag}};
 }
 
-twips::Rect tableRect(Vak sq)
+using Frame = FakeBoardFrames;
+
+Frame::Target onVehicle(Leger a, int veh) { return Frame::OnVehicle{a, veh}; }
+
+Frame::Target tablePlace(Vak sq)
 {
-    return {double(VakX(sq, ColumnHorizontal)), double(VakY(sq, ColumnHorizontal)), HorizontalPiece.width,
-            HorizontalPiece.height};
+    return turn::PicturePlace{{double(VakX(sq, ColumnHorizontal)), double(VakY(sq, ColumnHorizontal))}, HorizontalPiece};
 }
 
 } // namespace
@@ -161,16 +159,20 @@ TEST_F(OpponentTurnTest, HisDiceAShotAndAMoveEndWithTheBoardHeHas)
 {
     // A shot at the kanon next to his tank with die 1, then two moves along the road with die 2.
     const Vak to = 43;
-    const twips::Rect tank = twips::geometry(ui.Voertuig_2[0]);
-    const twips::Rect kanon = twips::geometry(ui.Voertuig_1[1]);
-    // What the frames showed while the actions were shown.
-    QList<std::pair<twips::Rect, twips::Rect>> shown;
+    // What the frames and the die frame showed while the actions were shown.
+    struct Shown {
+        Frame::Target red, blue;
+        bool blueShown;
+        turn::PanelItem die;
+        bool operator==(const Shown&) const = default;
+    };
+    QList<Shown> shown;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (ui.Kader->isVisibleTo(&window)) {
-            const auto frames = std::pair{twips::geometry(ui.Kader), twips::geometry(ui.Kader2)};
-            if (shown.isEmpty() || shown.last() != frames)
-                shown << frames;
+        if (frames.red.shown && panel.shown(turn::PanelItem::DiceKader)) {
+            const Shown now{frames.red.on, frames.blue.on, frames.blue.shown, panel.framedDie};
+            if (shown.isEmpty() || !(shown.last() == now))
+                shown << now;
         }
     });
     sampler.start(20);
@@ -194,13 +196,20 @@ TEST_F(OpponentTurnTest, HisDiceAShotAndAMoveEndWithTheBoardHeHas)
     EXPECT_TRUE(checkInvariants(s).isEmpty());
     EXPECT_FALSE(log().contains(QStringLiteral("refused")));
 
-    // Red on his tank, blue on the kanon; then red on his tank still there, blue on the square.
+    // Die 1, red on his tank, blue on the kanon; then die 2, red on his tank, blue on the square.
+    using turn::PanelItem;
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0], std::pair(tank, kanon));
-    EXPECT_EQ(shown[1], std::pair(tank, tableRect(to)));
-    EXPECT_FALSE(ui.Kader->isVisibleTo(&window));
-    EXPECT_FALSE(ui.Kader2->isVisibleTo(&window));
-    EXPECT_FALSE(ui.DiceKader->isVisibleTo(&window));
+    EXPECT_TRUE(shown[0] == (Shown{onVehicle(Rebellen, 0), onVehicle(Geregeld, 1), true, PanelItem::Dice_1}));
+    EXPECT_TRUE(shown[1] == (Shown{onVehicle(Rebellen, 0), tablePlace(to), true, PanelItem::Dice_2}));
+    EXPECT_FALSE(frames.red.shown);
+    EXPECT_FALSE(frames.blue.shown);
+    EXPECT_FALSE(panel.shown(PanelItem::DiceKader));
+    // His dice were shown with their faces, and each went with the action that used it.
+    for (auto [die, face] : {std::pair{PanelItem::Dice_1, 1}, {PanelItem::MiniDice_1, 1}, {PanelItem::Dice_2, 2},
+                             {PanelItem::MiniDice_2, 2}}) {
+        EXPECT_EQ(panel.items[die].face, face);
+        EXPECT_FALSE(panel.shown(die));
+    }
     EXPECT_TRUE(log().contains(QStringLiteral("result of opponent rolling dices: 1 and 2 at ")));
     EXPECT_TRUE(log().contains(QStringLiteral("uses dice 1\r\nshoots with vehicle\r\nfrom 41\r\nto vehicle at 40\r\n")));
 }
@@ -414,9 +423,11 @@ TEST_F(OpponentTurnTest, HisRadioYamboCardsAreShownAndTheAutomaticOnesMirrored)
         "Je tegenspeler heeft als kompaskaart het radio yambo bericht ontvangen die u nu te zien krijgt. "
         "Klik 'OK' om dit bericht en de kaart te sluiten, en de instructies uit te voeren.");
     QStringList texts;
+    QList<int> shownCards;
     platform::setMsgAnswerer([&](const QString& title, const QString& text) {
         texts << title + QStringLiteral(": ") + text;
-        EXPECT_FALSE(ui.RadioYambo->isHidden()) << "the card is on screen with its box";
+        EXPECT_TRUE(cardBoxes.radioYamboShown) << "the card is on screen with its box";
+        shownCards << cardBoxes.card(cards::Box::RadioYambo);
         return platform::MsgResult::Ok;
     });
     QList<int> mirrored;
@@ -441,7 +452,8 @@ TEST_F(OpponentTurnTest, HisRadioYamboCardsAreShownAndTheAutomaticOnesMirrored)
     EXPECT_EQ(spel.deck.Stack(1), 2);
     EXPECT_EQ(spel.deck.Stack(2), 11);
     EXPECT_EQ(spel.deck.StackPoint, 32);
-    EXPECT_TRUE(ui.RadioYambo->isHidden());
+    EXPECT_EQ(shownCards, (QList<int>{11, 2}));
+    EXPECT_FALSE(cardBoxes.radioYamboShown);
 
     const QString l = log();
     const qsizetype took11 = l.indexOf(QStringLiteral("opponent took compas card number 11 at "));
@@ -474,12 +486,12 @@ TEST_F(OpponentTurnTest, HisPersonnelCardIsShownMirroredAndAlwaysAnswered)
     struct Seen {
         bool fileGone = false;
         bool boxShown = false;
-        QString picture;
+        turn::KompasKaart card = 0;
     };
     QList<Seen> mirrored;
     QObject::connect(&opponentTurn, &OpponentTurn::Spiegel_Personnel_Kaart, [&] {
-        mirrored << Seen{!QFile::exists(bob.ownFile(Kind::PersonnelGebruikBestand)), ui.Personnel->isVisibleTo(&window),
-                         ui.imgPersTekst->picturePath()};
+        mirrored << Seen{!QFile::exists(bob.ownFile(Kind::PersonnelGebruikBestand)), panel.shown(turn::PanelItem::Personnel),
+                         cardBoxes.card(cards::Box::Personnel)};
         turn::Schrijf_Antwoord(guards, turn::Antwoord::Gebruikt);
     });
 
@@ -506,12 +518,12 @@ TEST_F(OpponentTurnTest, HisPersonnelCardIsShownMirroredAndAlwaysAnswered)
         ASSERT_TRUE(runTurn());
         EXPECT_TRUE(bob.consumedByLocal(Kind::PersonnelGebruikBestand));
         EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
-        EXPECT_FALSE(ui.Personnel->isVisibleTo(&window));
+        EXPECT_FALSE(panel.shown(turn::PanelItem::Personnel));
         if (c.followed) {
             ASSERT_EQ(mirrored.size(), 1);
             EXPECT_TRUE(mirrored[0].fileGone);
             EXPECT_TRUE(mirrored[0].boxShown);
-            EXPECT_TRUE(mirrored[0].picture.endsWith(QStringLiteral("pers_05.gif")));
+            EXPECT_EQ(mirrored[0].card, 25);
             EXPECT_EQ(spel.beurt.Card, 5);
             EXPECT_EQ(spel.PersVeh, 1);
             EXPECT_EQ(answers, QStringList{QStringLiteral("[GENERAL]\r\nANSWER=2\r\n")});
