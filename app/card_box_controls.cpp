@@ -3,7 +3,7 @@
 #include "base/global.h"
 #include "board/board_geometry.h"
 #include "board/kaart_bestand.h"
-#include "board/window_layout.h"
+#include "app/window_layout.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"

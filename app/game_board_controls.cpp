@@ -1,8 +1,8 @@
 #include "app/game_board_controls.h"
 
-#include "board/board_views.h"
-#include "board/counters_view.h"
-#include "board/window_layout.h"
+#include "app/board_views.h"
+#include "app/counters_view.h"
+#include "app/window_layout.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 

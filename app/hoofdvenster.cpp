@@ -10,7 +10,7 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "app/window_sizes.h"
-#include "board/window_layout.h"
+#include "app/window_layout.h"
 #include "platform/dialogs.h"
 #include "platform/exit.h"
 #include "platform/single_instance.h"

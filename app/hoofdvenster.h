@@ -12,7 +12,7 @@
 #include "link/game_sequence.h"
 #include "opponent/opponent_turn.h"
 #include "turn/spel.h"
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 #include "turn/turn_mouse.h"
 #include "turn/dice_panel.h"
 #include "turn/local_turn.h"

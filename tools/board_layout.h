@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/panel_places.h"
-#include "board/window_layout.h"
+#include "board/window_places.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "board/board_geometry.h"
 #include "board/kaart_bestand.h"
-#include "tests/board/board_window_fixture.h"
+#include "tests/app/board_window_fixture.h"
 
 #include <QFrame>
 

@@ -4,7 +4,7 @@
 #include "cards/card_boxes.h"
 #include "platform/message_box.h"
 #include "radio_yambo_fixture.h"
-#include "tests/board/board_window_fixture.h"
+#include "tests/app/board_window_fixture.h"
 #include "tests/cards/window_views.h"
 #include "tests/support/test_opponent_wait.h"
 

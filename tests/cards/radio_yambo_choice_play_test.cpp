@@ -1,15 +1,15 @@
 #include "cards/radio_yambo_choice.h"
 
 #include "radio_yambo_fixture.h"
-#include "tests/board/board_window_fixture.h"
+#include "tests/app/board_window_fixture.h"
 #include "tests/support/fake_opponent.h"
 
 #include "base/logboek.h"
 #include "base/message_board.h"
-#include "board/board_views.h"
+#include "app/board_views.h"
 #include "cards/stock_return.h"
 #include "messages/message_file.h"
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 #include "turn/turn_mouse.h"
 #include "tests/support/test_names.h"
 #include "tests/support/test_opponent_wait.h"

@@ -1,9 +1,9 @@
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 
-#include "tests/board/board_window_fixture.h"
+#include "tests/app/board_window_fixture.h"
 
 #include "board/board_geometry.h"
-#include "board/board_views.h"
+#include "app/board_views.h"
 #include "board/invariants.h"
 #include "board/mirror.h"
 #include "turn/move.h"

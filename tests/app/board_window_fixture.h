@@ -5,7 +5,7 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "board/game_state.h"
-#include "board/window_layout.h"
+#include "app/window_layout.h"
 #include "tests/support/global_reset.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "board/counters_view.h"
+#include "app/counters_view.h"
 
-#include "board/board_views.h"
+#include "app/board_views.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"

@@ -2,10 +2,10 @@
 
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
-#include "board/board_views.h"
+#include "app/board_views.h"
 #include "board/invariants.h"
 #include "turn/move.h"
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 
 #include <QGroupBox>
 

@@ -1,10 +1,10 @@
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"
-#include "board/board_views.h"
-#include "board/counters_view.h"
+#include "app/board_views.h"
+#include "app/counters_view.h"
 #include "board/game_state.h"
 #include "board/mirror.h"
 

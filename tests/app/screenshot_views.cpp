@@ -16,12 +16,12 @@
 #include "widgets/twips.h"
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
-#include "board/board_views.h"
-#include "board/counters_view.h"
+#include "app/board_views.h"
+#include "app/counters_view.h"
 #include "board/invariants.h"
 #include "board/kaart_bestand.h"
 #include "board/vehicle_tag.h"
-#include "board/window_layout.h"
+#include "app/window_layout.h"
 #include "link/new_game.h"
 
 #include <QApplication>

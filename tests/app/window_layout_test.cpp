@@ -1,7 +1,7 @@
 #include "board_window_fixture.h"
 
 #include "board/board_geometry.h"
-#include "board/board_views.h"
+#include "app/board_views.h"
 #include "board/vehicle_tag.h"
 
 #include <QAbstractButton>

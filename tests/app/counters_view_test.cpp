@@ -1,6 +1,6 @@
 #include "board_window_fixture.h"
 
-#include "board/counters_view.h"
+#include "app/counters_view.h"
 
 using namespace board;
 

@@ -2,7 +2,7 @@
 
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
-#include "board/board_views.h"
+#include "app/board_views.h"
 #include "board/invariants.h"
 #include "board/mirror.h"
 #include "board/occupancy.h"

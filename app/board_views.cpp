@@ -1,4 +1,4 @@
-#include "board/board_views.h"
+#include "app/board_views.h"
 
 #include "widgets/controls.h"
 #include "base/global.h"
@@ -6,7 +6,7 @@
 #include "widgets/picture.h"
 #include "widgets/twips.h"
 #include "board/board_graph.h"
-#include "board/counters_view.h"
+#include "app/counters_view.h"
 #include "board/game_state.h"
 #include "board/mirror.h"
 #include "board/occupancy.h"
