@@ -5,7 +5,7 @@
 #include "board/board_views.h"
 #include "board/invariants.h"
 #include "turn/move.h"
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 
 #include <QGroupBox>
 

@@ -8,7 +8,7 @@
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/dealt_deck.h"
 #include "tests/turn/rules_fixture.h"
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 #include "turn/spel.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"

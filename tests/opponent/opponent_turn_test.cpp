@@ -12,7 +12,7 @@
 #include "tests/support/fake_opponent.h"
 #include "turn/counter_questions.h"
 #include "turn/game_digest.h"
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 #include "widgets/controls.h"
 #include "widgets/picture.h"
 #include "widgets/twips.h"

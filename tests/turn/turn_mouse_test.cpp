@@ -10,7 +10,10 @@
 #include "board/invariants.h"
 #include "board/mirror.h"
 #include "platform/dialogs.h"
-#include "turn/move_pictures.h"
+#include "app/board_frames_controls.h"
+#include "app/move_pictures.h"
+#include "app/turn_mouse_controls.h"
+#include "app/turn_panel_controls.h"
 #include "turn/path_validation.h"
 #include "tests/support/test_names.h"
 #include "tests/support/rewire.h"
@@ -37,7 +40,7 @@ protected:
     void SetUp() override
     {
         BoardWindow::SetUp();
-        mouse.connectControls(ui);
+        connectTurnMouse(ui, mouse);
         guards.SpeelveldBezig = false;
         spel.Lok = local_;
         spel.Ext = otherArmy(spel.Lok);
@@ -109,7 +112,9 @@ protected:
     Spel spel;
     MovePictures pictures{ui, spel.state};
     cards::BoardPicks picks{spel.state, pictures};
-    TurnMouse mouse{spel, guards, ui, pictures, picks};
+    TurnPanelControls turnPanel{ui};
+    BoardFramesControls boardFrames{ui, spel.state};
+    TurnMouse mouse{spel, guards, turnPanel, boardFrames, pictures, picks};
     QStringList asked;
     platform::MsgResult answer = platform::MsgResult::Yes;
 

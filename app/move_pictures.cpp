@@ -1,4 +1,4 @@
-#include "turn/move_pictures.h"
+#include "app/move_pictures.h"
 
 #include "widgets/controls.h"
 #include "widgets/picture.h"
