@@ -7,6 +7,7 @@
 #include "platform/folder_picker.h"
 #include "temp_settings.h"
 #include "tests/support/global_reset.h"
+#include "tests/support/log_texts.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -55,20 +56,7 @@ protected:
     }
 
     // The log's lines without their time ("getting data of extern players at ").
-    QStringList logTexts() const
-    {
-        QFile file(logDir.filePath(QStringLiteral("Tarvelon.log")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        static const QRegularExpression timed(QStringLiteral("^(.* at )\\d\\d:\\d\\d:\\d\\d\r?$"));
-        QStringList texts;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QRegularExpressionMatch match = timed.match(QString::fromUtf8(line));
-            if (match.hasMatch())
-                texts.append(match.captured(1));
-        }
-        return texts;
-    }
+    QStringList logTexts() const { return ::logTexts(logDir.filePath(QStringLiteral("Tarvelon.log"))); }
 
     // The picker answers with these folders, one per click, then cancels.
     void pickFolders(const QStringList& folders)

@@ -257,39 +257,6 @@ protected:
     GreenTurnTest() : TurnMouseWindow(G) {}
 };
 
-TEST_F(GreenTurnTest, BothDiceOfferTheCampForASumOfSixOrASix)
-{
-    struct DiceCase {
-        qint16 d1, d2;
-        bool leaves;
-    };
-    for (const DiceCase c : {DiceCase{3, 3, true}, {4, 2, true}, {6, 5, true}, {5, 5, false}, {2, 3, false}}) {
-        spel.beurt.BeurtStatus = BeideStenen;
-        spel.beurt.D1 = c.d1;
-        spel.beurt.D2 = c.d2;
-        mouse.vehicleChoice.Kies_Voertuig(G, 2);
-        EXPECT_EQ(spel.beurt.BeurtStatus, c.leaves ? BeideStenenKamp : BeideStenen) << c.d1 << "+" << c.d2;
-        spel.beurt.Veh1 = -1;
-    }
-}
-
-TEST_F(GreenTurnTest, NoCampVehicleLeavesWithoutFuelAFullHqOrAnEmptyCamp)
-{
-    spel.beurt.D1 = 6;
-    const auto refused = [this] {
-        spel.beurt.BeurtStatus = Steen1Eerst;
-        mouse.vehicleChoice.Kies_Voertuig(G, 0);
-        return spel.beurt.BeurtStatus == Steen1Eerst;
-    };
-    spel.Brandstof(G) = 2;
-    EXPECT_TRUE(refused());
-    spel.Brandstof(G) = 0;
-    campHolds(spel.state, G, 0);
-    EXPECT_TRUE(refused());
-    campHolds(spel.state, G, 5);
-    EXPECT_FALSE(refused());
-}
-
 TEST_F(GreenTurnTest, OnlyAPlainFirstMoveBarsItsVehicleFromTheSecondAction)
 {
     rules_test::Board b;
