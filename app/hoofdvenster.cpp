@@ -3,6 +3,7 @@
 #include "base/dice.h"
 #include "base/global.h"
 #include "app/help_pages.h"
+#include "app/turn_mouse_controls.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
 #include "widgets/message_board_view.h"
@@ -43,7 +44,7 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setAccessibleName(platform::ProgramTitle);
     createControls(this, ui);
     window_layout::applyDesign(ui);
-    mouse.connectControls(ui);
+    connectTurnMouse(ui, mouse);
     players.setUp(*ui.Action_Timer);
     wireLink();
     connect(ui.cmdStop, &QPushButton::clicked, this, &Hoofdvenster::cmdStop_Click);

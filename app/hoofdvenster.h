@@ -5,6 +5,7 @@
 #include "app/card_box_controls.h"
 #include "app/game_board_controls.h"
 #include "app/link_controls.h"
+#include "app/move_pictures.h"
 #include "app/turn_panel_controls.h"
 #include "widgets/sound.h"
 #include "link/player_link.h"
@@ -12,7 +13,6 @@
 #include "link/game_sequence.h"
 #include "opponent/opponent_turn.h"
 #include "turn/spel.h"
-#include "app/move_pictures.h"
 #include "turn/turn_mouse.h"
 #include "turn/dice_panel.h"
 #include "turn/local_turn.h"
@@ -87,13 +87,13 @@ public:
     cards::BoardPicks choicePicks{spel.state, piecePictures};
     // The mouse in the own turn: the load of a camp vehicle, the board double-click, the
     // vehicle double-click and the click that tells the two apart.
-    turn::TurnMouse mouse{spel, guards, ui, piecePictures, choicePicks, this};
+    turn::TurnMouse mouse{spel, guards, turnPanel, boardFrames, piecePictures, choicePicks, this};
     // The opponent's turn, followed through his message files.
     OpponentTurn opponentTurn{cardViews, guards, spel, piecePictures, this};
     // The own turn: the dice and turn buttons, the card panel and the turn machine.
-    DicePanel dicePanel{ui, spel, sound};
+    DicePanel dicePanel{turnPanel, spel, sound};
     CardPanel cardPanel{cardViews, spel};
-    LocalTurn localTurn{ui, spel, guards, dicePanel, this};
+    LocalTurn localTurn{turnPanel, spel, guards, dicePanel, this};
     // The Radio Yambo and Personnel boxes' double-clicks; a drawn Radio Yambo card shown and
     // carried out.
     CardBoxes cardBoxes{cardViews};

@@ -4,13 +4,11 @@
 #include "board/board_geometry.h"
 #include "board/board_graph.h"
 #include "board/mirror.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/action_rules.h"
 #include "turn/move.h"
 #include "turn/safe_conduct.h"
-#include "widgets/controls.h"
 
-#include <QFrame>
 #include <cmath>
 
 namespace turn {
@@ -144,7 +142,7 @@ void BoardDoubleClick::move(qint16 veh, Route route, bool dropMine)
 
 void BoardDoubleClick::hideFrame()
 {
-    ui_.Kader->hide();
+    frames_.setShown(BoardFrame::Red, false);
 }
 
 } // namespace turn

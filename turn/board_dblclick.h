@@ -2,11 +2,11 @@
 
 #include "board/position.h"
 #include "turn/action_rules.h"
+#include "turn/board_frames.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
 #include "turn/target_states.h"
 
-struct Controls;
 struct Guards;
 
 // The double-click on the board that names the target of the action the player has prepared:
@@ -19,8 +19,8 @@ namespace turn {
 
 class BoardDoubleClick {
 public:
-    BoardDoubleClick(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures)
-        : spel_(spel), guards_(guards), ui_(ui), pictures_(pictures)
+    BoardDoubleClick(Spel& spel, Guards& guards, BoardFrames& frames, PiecePictures& pictures)
+        : spel_(spel), guards_(guards), frames_(frames), pictures_(pictures)
     {
     }
 
@@ -48,7 +48,7 @@ private:
 
     Spel& spel_;
     Guards& guards_;
-    Controls& ui_;
+    BoardFrames& frames_;
     PiecePictures& pictures_;
 };
 

@@ -2,14 +2,9 @@
 
 #include "base/logboek.h"
 #include "messages/message_file.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/wait.h"
 #include "turn/turn_messages.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-
-#include <QFrame>
-#include <QPushButton>
 
 using namespace turn;
 using message_file::Wacht_Op_Tegenspeler;
@@ -18,9 +13,9 @@ namespace {
 const QString PersonnelTitle = QStringLiteral("Personnel kaart");
 } // namespace
 
-CardDraws::CardDraws(Controls& ui, Spel& spel, Guards& guards, QObject* parent)
+CardDraws::CardDraws(TurnPanel& panel, Spel& spel, Guards& guards, QObject* parent)
     : QObject(parent)
-    , ui_(ui)
+    , panel_(panel)
     , spel_(spel)
     , guards_(guards)
 {
@@ -40,8 +35,9 @@ void CardDraws::process(BeurtFase s)
 {
     switch (s) {
     case KompasTrekken1:
-        for (QWidget* w : std::initializer_list<QWidget*>{ui_.Dice_1, ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2, ui_.DiceKader})
-            w->hide();
+        panel_.setShown({PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::MiniDice_1, PanelItem::MiniDice_2,
+                         PanelItem::DiceKader},
+                        false);
         kompasTrekken(s);
         break;
     case KompasTrekken2:
@@ -142,8 +138,7 @@ void CardDraws::derdeKaart(BeurtFase s)
     spel_.beurt.Card = spel_.deck.topCard();
     Logboek(QStringLiteral("taking compas card number %1 at ").arg(spel_.beurt.Card));
     LogboekRaw(QStringLiteral("3rd personnel card, this or another card must be returned"));
-    for (Picture* w : {ui_.KK1, ui_.KK2, ui_.KK3})
-        w->setEnabled(true);
+    panel_.setEnabled({PanelItem::KK1, PanelItem::KK2, PanelItem::KK3}, true);
     spel_.beurt.BeurtStatus = s == DerdeKaart1 ? VerwerpWacht1 : VerwerpWacht2;
     emit KK3_Click();
 }
@@ -156,12 +151,9 @@ void CardDraws::verwerpen(BeurtFase s)
     if (spel_.beurt.BeurtStatus != sentBack)
         return;  // "Sluit": back to the three thumbnails
 
-    ui_.Personnel->hide();
-    ui_.KK3->hide();
-    ui_.KK1->show();
-    ui_.KK2->show();
-    ui_.cmdKompasSluit->hide();
-    ui_.cmdKompasGebruik->hide();
+    panel_.setShown({PanelItem::Personnel, PanelItem::KK3}, false);
+    panel_.setShown({PanelItem::KK1, PanelItem::KK2}, true);
+    panel_.setShown({PanelItem::cmdKompasSluit, PanelItem::cmdKompasGebruik}, false);
 
     if (!Wacht_Op_Tegenspeler(guards_))
         return;

@@ -2,10 +2,9 @@
 
 #include "base/guards.h"
 #include "turn/spel.h"
+#include "turn/turn_panel.h"
 
 #include <QObject>
-
-struct Controls;
 
 // The compass-card draws at the end of the own turn (turn states 27 to 38): at most two cards
 // from the top of the deck. A Radio Yambo card goes under the deck and is carried out at once;
@@ -16,7 +15,7 @@ struct Controls;
 class CardDraws : public QObject {
     Q_OBJECT
 public:
-    CardDraws(Controls& ui, turn::Spel& spel, Guards& guards, QObject* parent = nullptr);
+    CardDraws(turn::TurnPanel& panel, turn::Spel& spel, Guards& guards, QObject* parent = nullptr);
 
     // True for the states 27..38.
     static bool isDrawState(turn::BeurtFase s);
@@ -40,7 +39,7 @@ private:
     static turn::BeurtFase afterDraw(turn::BeurtFase s);
     void logNextCard() const;
 
-    Controls& ui_;
+    turn::TurnPanel& panel_;
     turn::Spel& spel_;
     Guards& guards_;
 };

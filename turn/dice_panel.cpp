@@ -1,35 +1,14 @@
 #include "turn/dice_panel.h"
 
 #include "base/dice.h"
-#include "base/global.h"
+#include "base/game_sounds.h"
 #include "platform/wait.h"
 #include "turn/action_rules.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "base/game_sounds.h"
-
-#include <QFrame>
-#include <QPushButton>
 
 using namespace turn;
 
-namespace {
-
-QString diePicture(qint16 face)
-{
-    return global().AppPath + QStringLiteral("dice") + QString::number(face) + QStringLiteral(".gif");
-}
-
-void showFrameOn(Controls& ui, const QWidget* image)
-{
-    ui.DiceKader->move(image->x(), ui.DiceKader->y());
-    ui.DiceKader->show();
-}
-
-} // namespace
-
-DicePanel::DicePanel(Controls& ui, Spel& spel, GameSounds& sound)
-    : ui_(ui)
+DicePanel::DicePanel(TurnPanel& panel, Spel& spel, GameSounds& sound)
+    : panel_(panel)
     , spel_(spel)
     , sound_(sound)
 {
@@ -39,16 +18,12 @@ void DicePanel::Init_Gooien()
 {
     spel_.beurt.D1 = 0;
     spel_.beurt.D2 = 0;
-    ui_.cmdGooi->show();
-    ui_.cmdGooi->setEnabled(true);
-    for (QPushButton* w : {ui_.cmdKompasSluit, ui_.cmdKompasGebruik, ui_.cmdEindeBeurt}) {
-        w->hide();
-        w->setEnabled(false);
-    }
-    for (Picture* w : {ui_.Dice_1, ui_.Dice_2, ui_.Dices})
-        w->setEnabled(false);
-    for (Picture* w : {ui_.KK1, ui_.KK2, ui_.KK3})
-        w->hide();
+    panel_.showAndEnable(PanelItem::cmdGooi);
+    const auto buttons = {PanelItem::cmdKompasSluit, PanelItem::cmdKompasGebruik, PanelItem::cmdEindeBeurt};
+    panel_.setShown(buttons, false);
+    panel_.setEnabled(buttons, false);
+    panel_.setEnabled({PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::Dices}, false);
+    panel_.setShown({PanelItem::KK1, PanelItem::KK2, PanelItem::KK3}, false);
 }
 
 void DicePanel::cmdGooi_Click()
@@ -60,15 +35,11 @@ void DicePanel::cmdGooi_Click()
 
     // Nothing may interrupt the roll: a stop in the middle would leave a dice file that nobody
     // deletes, and a card view opened now would be left open by the new state.
-    ui_.cmdGooi->setEnabled(false);
-    ui_.cmdEindeBeurt->setEnabled(false);
-    if (ofTurn) {
-        ui_.cmdStop->setEnabled(false);
-        ui_.KK1->setEnabled(false);
-        ui_.KK2->setEnabled(false);
-    }
-    for (Picture* w : {ui_.Dice_1, ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2})
-        w->hide();
+    panel_.setEnabled({PanelItem::cmdGooi, PanelItem::cmdEindeBeurt}, false);
+    if (ofTurn)
+        panel_.setEnabled({PanelItem::cmdStop, PanelItem::KK1, PanelItem::KK2}, false);
+    const auto dice = {PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::MiniDice_1, PanelItem::MiniDice_2};
+    panel_.setShown(dice, false);
 
     platform::Wait(200);
     const qint16 first = Roll_Die();
@@ -76,19 +47,16 @@ void DicePanel::cmdGooi_Click()
     platform::Wait(1800);
     const qint16 second = Roll_Die();
 
-    ui_.Dice_1->loadPicture(diePicture(first));
-    ui_.MiniDice_1->loadPicture(diePicture(first));
-    ui_.Dice_2->loadPicture(diePicture(second));
-    ui_.MiniDice_2->loadPicture(diePicture(second));
-    for (Picture* w : {ui_.Dice_1, ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2})
-        w->show();
-    ui_.cmdEindeBeurt->setEnabled(true);
+    panel_.showFace(PanelItem::Dice_1, first);
+    panel_.showFace(PanelItem::MiniDice_1, first);
+    panel_.showFace(PanelItem::Dice_2, second);
+    panel_.showFace(PanelItem::MiniDice_2, second);
+    panel_.setShown(dice, true);
+    panel_.setEnabled(PanelItem::cmdEindeBeurt, true);
 
     if (ofTurn) {
-        for (Picture* w : {ui_.Dice_1, ui_.Dice_2, ui_.Dices})
-            w->setEnabled(true);
-        ui_.KK1->setEnabled(false);
-        ui_.KK2->setEnabled(false);
+        panel_.setEnabled({PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::Dices}, true);
+        panel_.setEnabled({PanelItem::KK1, PanelItem::KK2}, false);
         b.BeurtStatus = DobbelsteenKiezen;
     }
     // Both dice are stored together, at the very end: the toss waits for both.
@@ -98,7 +66,7 @@ void DicePanel::cmdGooi_Click()
 
 // The dice double-clicks: choosing a die puts the frame on its image and takes "Einde Beurt"
 // (and, for the first action, the other two images) out of reach; choosing it again undoes both.
-void DicePanel::choose(Picture* image, std::initializer_list<Picture*> others, qint16 dice)
+void DicePanel::choose(PanelItem image, std::initializer_list<PanelItem> others, qint16 dice)
 {
     TurnFields& b = spel_.beurt;
     const std::optional<BeurtFase> chosen = dieChosen(b.BeurtStatus, dice);
@@ -108,28 +76,27 @@ void DicePanel::choose(Picture* image, std::initializer_list<Picture*> others, q
     const BeurtFase from = chosen ? b.BeurtStatus : *back;
     b.BeurtStatus = chosen ? *chosen : *back;
     if (chosen)
-        showFrameOn(ui_, image);
-    else
-        ui_.DiceKader->hide();
+        panel_.frameDie(image);
+    panel_.setShown(PanelItem::DiceKader, bool(chosen));
     if (from == DobbelsteenKiezen)
-        for (Picture* other : others)
-            other->setEnabled(!chosen);
-    ui_.cmdEindeBeurt->setEnabled(!chosen);
+        for (PanelItem other : others)
+            panel_.setEnabled(other, !chosen);
+    panel_.setEnabled(PanelItem::cmdEindeBeurt, !chosen);
 }
 
 void DicePanel::Dice_1_DblClick()
 {
-    choose(ui_.Dice_1, {ui_.Dice_2, ui_.Dices}, Dobbelsteen1);
+    choose(PanelItem::Dice_1, {PanelItem::Dice_2, PanelItem::Dices}, Dobbelsteen1);
 }
 
 void DicePanel::Dice_2_DblClick()
 {
-    choose(ui_.Dice_2, {ui_.Dice_1, ui_.Dices}, Dobbelsteen2);
+    choose(PanelItem::Dice_2, {PanelItem::Dice_1, PanelItem::Dices}, Dobbelsteen2);
 }
 
 void DicePanel::Dices_DblClick()
 {
-    choose(ui_.Dices, {ui_.Dice_1, ui_.Dice_2}, BeideDobbelstenen);
+    choose(PanelItem::Dices, {PanelItem::Dice_1, PanelItem::Dice_2}, BeideDobbelstenen);
 }
 
 void DicePanel::cmdEindeBeurt_Click()

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "turn/spel.h"
+#include "turn/turn_panel.h"
 
 #include <initializer_list>
 
-struct Controls;
-class Picture;
 class GameSounds;
 
 // The turn panel frDices: the roll button "Gooien", "Einde Beurt", the two dice with their small
@@ -14,7 +13,7 @@ class GameSounds;
 // roll button also serves the toss (Beurt 0), where it only rolls and shows the dice.
 class DicePanel {
 public:
-    DicePanel(Controls& ui, turn::Spel& spel, GameSounds& sound);
+    DicePanel(turn::TurnPanel& panel, turn::Spel& spel, GameSounds& sound);
 
     // Resets the panel for a new throw: dice 0, "Gooien" shown and enabled, the card buttons,
     // "Einde Beurt" and the dice out of reach, the thumbnails hidden.
@@ -31,9 +30,9 @@ public:
     void cmdEindeBeurt_Click();
 
 private:
-    void choose(Picture* image, std::initializer_list<Picture*> others, qint16 dice);
+    void choose(turn::PanelItem image, std::initializer_list<turn::PanelItem> others, qint16 dice);
 
-    Controls& ui_;
+    turn::TurnPanel& panel_;
     turn::Spel& spel_;
     GameSounds& sound_;
 };

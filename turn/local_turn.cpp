@@ -8,12 +8,6 @@
 #include "turn/action_rules.h"
 #include "turn/dice_panel.h"
 #include "turn/turn_messages.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-
-#include <QFrame>
-#include <QGroupBox>
-#include <QPushButton>
 
 using namespace turn;
 
@@ -43,30 +37,12 @@ const QString CampRefused = QStringLiteral(
     ". duid een eigen voertuig aan om te verplaatsen, of om mee te schieten, door daarop te dubbelklikken. u kan geen "
     "voertuig kiezen die zich in uw kamp bevindt (geen 6, of volzet HQ, of geen kompagnieen).");
 
-void setShown(std::initializer_list<QWidget*> widgets, bool shown)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
-void setEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
-{
-    for (QWidget* w : widgets)
-        w->setEnabled(enabled);
-}
-
-void showAndEnable(QWidget* w)
-{
-    w->setEnabled(true);
-    w->show();
-}
-
 } // namespace
 
-LocalTurn::LocalTurn(Controls& ui, Spel& spel, Guards& guards, DicePanel& dice, QObject* parent)
+LocalTurn::LocalTurn(TurnPanel& panel, Spel& spel, Guards& guards, DicePanel& dice, QObject* parent)
     : QObject(parent)
-    , draws(ui, spel, guards, this)
-    , ui_(ui)
+    , draws(panel, spel, guards, this)
+    , panel_(panel)
     , spel_(spel)
     , guards_(guards)
     , dice_(dice)
@@ -91,7 +67,7 @@ void LocalTurn::waitForNewState(BeurtFase s)
 void LocalTurn::Eigen_Beurt()
 {
     // The player may stop the game until the dice are rolled or a card is played.
-    ui_.cmdStop->setEnabled(true);
+    panel_.setEnabled(PanelItem::cmdStop, true);
     for (;;) {
         platform::Wait(0);  // the pending window events, once
         const BeurtFase s = spel_.beurt.BeurtStatus;
@@ -127,7 +103,7 @@ void LocalTurn::process(BeurtFase s)
         break;
     case KaartBekijken:
         // A counter card, or a card without a target now, is shown with "Gebruik" off.
-        if (ui_.cmdKompasGebruik->isEnabled())
+        if (panel_.isEnabled(PanelItem::cmdKompasGebruik))
             hint(QStringLiteral("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders op "
                                 "de knop 'sluiten'."));
         else
@@ -175,20 +151,20 @@ void LocalTurn::beurtStart()
                             "beurt over te slaan."));
     dice_.Init_Gooien();
     if (cards > 0)
-        showAndEnable(ui_.KK1);
+        panel_.showAndEnable(PanelItem::KK1);
     if (cards > 1)
-        showAndEnable(ui_.KK2);
-    showAndEnable(ui_.cmdEindeBeurt);
+        panel_.showAndEnable(PanelItem::KK2);
+    panel_.showAndEnable(PanelItem::cmdEindeBeurt);
     waitForNewState(BeurtStart);
     if (spel_.beurt.BeurtStatus == DobbelsteenKiezen) {
-        ui_.cmdStop->setEnabled(false);
+        panel_.setEnabled(PanelItem::cmdStop, false);
         reportRoll();
     }
 }
 
 void LocalTurn::kaartGebruiken()
 {
-    ui_.cmdStop->setEnabled(false);
+    panel_.setEnabled(PanelItem::cmdStop, false);
 
     // The played card leaves the hand for the bottom of the deck.
     Deck& deck = spel_.deck;
@@ -196,8 +172,8 @@ void LocalTurn::kaartGebruiken()
     const KompasKaart card = slot >= 1 && slot <= HandSlots ? deck.CardCrd(spel_.Lok, slot) : KompasKaart(0);
     if (!deck.handCardUnderDeck(spel_.Lok, card)) {
         LogboekRaw(QStringLiteral("no personnel card in hand slot ") + (slot ? QString::number(slot) : QString()));
-        ui_.Personnel->hide();
-        setShown({ui_.cmdKompasSluit, ui_.cmdKompasGebruik}, false);
+        panel_.setShown(PanelItem::Personnel, false);
+        panel_.setShown({PanelItem::cmdKompasSluit, PanelItem::cmdKompasGebruik}, false);
         spel_.beurt.BeurtStatus = BeurtStart;
         return;
     }
@@ -206,10 +182,10 @@ void LocalTurn::kaartGebruiken()
 
     // Only one card per turn: the thumbnail left stays out of reach.
     if (deck.CardCnt(spel_.Lok) > 0)
-        ui_.KK1->show();
-    setEnabled({ui_.KK1, ui_.KK2, ui_.cmdGooi}, false);
-    ui_.cmdGooi->show();
-    setShown({ui_.cmdKompasSluit, ui_.cmdKompasGebruik, ui_.Personnel}, false);
+        panel_.setShown(PanelItem::KK1, true);
+    panel_.setEnabled({PanelItem::KK1, PanelItem::KK2, PanelItem::cmdGooi}, false);
+    panel_.setShown(PanelItem::cmdGooi, true);
+    panel_.setShown({PanelItem::cmdKompasSluit, PanelItem::cmdKompasGebruik, PanelItem::Personnel}, false);
 
     emit Gebruik_Personnel_Kaart();
     spel_.beurt.BeurtStatus = NaKaart;
@@ -221,20 +197,21 @@ void LocalTurn::naKaart()
                         "om je beurt nu te beeindigen."));
     dice_.Init_Gooien();
     if (spel_.deck.CardCnt(spel_.Lok) > 0) {
-        ui_.KK1->setEnabled(false);
-        ui_.KK1->show();
+        panel_.setEnabled(PanelItem::KK1, false);
+        panel_.setShown(PanelItem::KK1, true);
     }
-    showAndEnable(ui_.cmdEindeBeurt);
+    panel_.showAndEnable(PanelItem::cmdEindeBeurt);
     waitForNewState(NaKaart);
     reportRoll();
 }
 
 void LocalTurn::dobbelsteenKiezen()
 {
-    ui_.DiceKader->hide();
-    setShown({ui_.Dice_1, ui_.MiniDice_1, ui_.Dice_2, ui_.MiniDice_2, ui_.Dices}, true);
-    setEnabled({ui_.Dice_1, ui_.Dice_2, ui_.Dices}, true);
-    showAndEnable(ui_.cmdEindeBeurt);
+    panel_.setShown(PanelItem::DiceKader, false);
+    panel_.setShown({PanelItem::Dice_1, PanelItem::MiniDice_1, PanelItem::Dice_2, PanelItem::MiniDice_2, PanelItem::Dices},
+                    true);
+    panel_.setEnabled({PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::Dices}, true);
+    panel_.showAndEnable(PanelItem::cmdEindeBeurt);
     TurnFields& b = spel_.beurt;
     b.Veh1 = b.Veh2 = -1;
     b.Act1 = b.Act2 = GeenActie;
@@ -306,21 +283,23 @@ void LocalTurn::actieKeuze(BeurtFase s)
 void LocalTurn::eenSteenOver(BeurtFase s)
 {
     const bool die2Left = s == Steen2Over;
-    showAndEnable(die2Left ? ui_.Dice_2 : ui_.Dice_1);
-    showAndEnable(ui_.cmdEindeBeurt);
+    panel_.showAndEnable(die2Left ? PanelItem::Dice_2 : PanelItem::Dice_1);
+    panel_.showAndEnable(PanelItem::cmdEindeBeurt);
     TurnFields& b = spel_.beurt;
     b.Veh2 = -1;
     b.Act2 = GeenActie;
     b.From2 = -1;
     b.To2 = -1;
-    setShown({die2Left ? ui_.Dice_1 : ui_.Dice_2, ui_.MiniDice_1, ui_.MiniDice_2, ui_.DiceKader}, false);
+    panel_.setShown({die2Left ? PanelItem::Dice_1 : PanelItem::Dice_2, PanelItem::MiniDice_1, PanelItem::MiniDice_2,
+                     PanelItem::DiceKader},
+                    false);
     hint(oneDieLeftText(die2Left ? "rechtse" : "linkse"));
     waitForNewState(s);
 }
 
 void LocalTurn::beurtEinde()
 {
-    ui_.frDices->setEnabled(false);
+    panel_.setEnabled(PanelItem::frDices, false);
     // Fuel shortage and sleep last one own turn less.
     const board::Leger lok = spel_.Lok;
     if (spel_.Brandstof(lok) > 0)

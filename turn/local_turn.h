@@ -3,10 +3,10 @@
 #include "base/guards.h"
 #include "turn/card_draws.h"
 #include "turn/spel.h"
+#include "turn/turn_panel.h"
 
 #include <QObject>
 
-struct Controls;
 class DicePanel;
 
 // The local player's turn: Eigen_Beurt runs one own turn through the turn states. For each
@@ -18,7 +18,7 @@ class DicePanel;
 class LocalTurn : public QObject {
     Q_OBJECT
 public:
-    LocalTurn(Controls& ui, turn::Spel& spel, Guards& guards, DicePanel& dice, QObject* parent = nullptr);
+    LocalTurn(turn::TurnPanel& panel, turn::Spel& spel, Guards& guards, DicePanel& dice, QObject* parent = nullptr);
 
     // One own turn. The game sequence calls it with the turn fields at their start values and
     // the game running; it returns after the end-of-turn steps, or at once when the game stops.
@@ -50,7 +50,7 @@ private:
     void reportRoll();
     void hint(const QString& text);
 
-    Controls& ui_;
+    turn::TurnPanel& panel_;
     turn::Spel& spel_;
     Guards& guards_;
     DicePanel& dice_;

@@ -1,7 +1,7 @@
 #include "turn/safe_conduct.h"
 
 #include "base/logboek.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/counter_questions.h"
 #include "turn/jeep_island.h"
 

@@ -2,15 +2,11 @@
 
 #include "base/guards.h"
 #include "board/board_geometry.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "turn/action_rules.h"
 #include "turn/move.h"
 #include "turn/shot.h"
-#include "widgets/controls.h"
-#include "widgets/picture.h"
-#include "widgets/twips.h"
 
-#include <QFrame>
 #include <algorithm>
 
 namespace turn {
@@ -23,14 +19,15 @@ namespace {
 constexpr std::array<qint16, 6> OwnVehicleCards{21, 23, 26, 27, 31, 32};
 constexpr qint16 Hinderlaag = 25;
 
-Picture* diePicture(Controls& ui, BeurtFase c)
+// The die picture chosen for the vehicle choice in state `c`.
+PanelItem diePicture(BeurtFase c)
 {
     switch (c) {
     case Steen1Eerst:
-    case Steen1Tweede: return ui.Dice_1;
+    case Steen1Tweede: return PanelItem::Dice_1;
     case Steen2Eerst:
-    case Steen2Tweede: return ui.Dice_2;
-    default: return ui.Dices;
+    case Steen2Tweede: return PanelItem::Dice_2;
+    default: return PanelItem::Dices;
     }
 }
 
@@ -128,12 +125,10 @@ void VehicleChoice::choose(Leger A, qint16 Index)
     const bool second = slotOf(state) == 2;
     (second ? t.Veh2 : t.Veh1) = Index;
     t.BeurtStatus = *next;
-    diePicture(ui_, state)->setEnabled(false);
+    panel_.setEnabled(diePicture(state), false);
     (second ? t.From2 : t.From1) = pos;
-    Picture* picture = ui_.Voertuig(A).at(std::size_t(Index));
-    const twips::Rect r = twips::geometry(picture);
-    twips::place(ui_.Kader, r.left, r.top, r.width, r.height);
-    ui_.Kader->show();
+    frames_.frameVehicle(BoardFrame::Red, A, Index);
+    frames_.setShown(BoardFrame::Red, true);
 }
 
 // A cancelled choice of the jeep on its island puts its passengers back among the prisoners.
@@ -159,7 +154,7 @@ void VehicleChoice::cancel(Leger A)
     qint16& veh = second ? t.Veh2 : t.Veh1;
     Actie& act = second ? t.Act2 : t.Act1;
 
-    ui_.Kader->hide();
+    frames_.setShown(BoardFrame::Red, false);
     if (isVehicle(veh)) {
         if (isKampKeuze(state))
             campRoundTrip(A, veh);

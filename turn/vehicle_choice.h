@@ -1,11 +1,12 @@
 #pragma once
 
 #include "turn/board_dblclick.h"
+#include "turn/board_frames.h"
 #include "turn/choice_picks.h"
 #include "turn/piece_pictures.h"
 #include "turn/spel.h"
+#include "turn/turn_panel.h"
 
-struct Controls;
 struct Guards;
 
 // The double-click on a vehicle, for whichever client waits for one, in this order: a
@@ -17,9 +18,10 @@ namespace turn {
 class VehicleChoice {
 public:
     // `picks` carries out the picks of a Radio Yambo card with a choice.
-    VehicleChoice(Spel& spel, Guards& guards, Controls& ui, PiecePictures& pictures, BoardDoubleClick& board,
-                  ChoicePicks& picks)
-        : spel_(spel), guards_(guards), ui_(ui), pictures_(pictures), board_(board), picks_(picks)
+    VehicleChoice(Spel& spel, Guards& guards, TurnPanel& panel, BoardFrames& frames, PiecePictures& pictures,
+                  BoardDoubleClick& board, ChoicePicks& picks)
+        : spel_(spel), guards_(guards), panel_(panel), frames_(frames), pictures_(pictures), board_(board),
+          picks_(picks)
     {
     }
 
@@ -39,7 +41,8 @@ private:
 
     Spel& spel_;
     Guards& guards_;
-    Controls& ui_;
+    TurnPanel& panel_;
+    BoardFrames& frames_;
     PiecePictures& pictures_;
     BoardDoubleClick& board_;
     ChoicePicks& picks_;

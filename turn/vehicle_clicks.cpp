@@ -1,7 +1,6 @@
 #include "turn/vehicle_clicks.h"
 
 #include "base/guards.h"
-#include "widgets/controls.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -9,10 +8,11 @@
 
 namespace turn {
 
-void VehicleClicks::connectTimer()
+void VehicleClicks::connectTimer(QTimer& timer)
 {
-    ui_.VehDblClickTimer->setSingleShot(true);
-    connect(ui_.VehDblClickTimer, &QTimer::timeout, this, [this] { VehDblClickTimer_Timer(); });
+    timer_ = &timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, [this] { VehDblClickTimer_Timer(); });
 }
 
 void VehicleClicks::Voertuig_Click(board::Leger army, qint16 veh)
@@ -20,7 +20,7 @@ void VehicleClicks::Voertuig_Click(board::Leger army, qint16 veh)
     if (guards_.Wachten)
         return;
     pending_.push_back({army, veh});
-    ui_.VehDblClickTimer->start();
+    timer_->start();
 }
 
 void VehicleClicks::Voertuig_DblClick(board::Leger army, qint16 veh)

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <vector>
 
-struct Controls;
+class QTimer;
 struct Guards;
 
 // Tells a single click on a vehicle picture from a double-click. The first press of a
@@ -19,9 +19,10 @@ namespace turn {
 class VehicleClicks : public QObject {
     Q_OBJECT
 public:
-    VehicleClicks(Controls& ui, Guards& guards, QObject* parent = nullptr) : QObject(parent), ui_(ui), guards_(guards) {}
-    // Listens to VehDblClickTimer, once the controls exist.
-    void connectTimer();
+    VehicleClicks(Guards& guards, QObject* parent = nullptr) : QObject(parent), guards_(guards) {}
+    // Times the clicks with `timer` (VehDblClickTimer, set to the player's double-click time),
+    // once the window has made it and before the pictures' clicks are connected.
+    void connectTimer(QTimer& timer);
 
     // Voertuig_1_Click and Voertuig_2_Click: ignored while this side waits for the opponent.
     void Voertuig_Click(board::Leger army, qint16 veh);
@@ -42,8 +43,8 @@ private:
 
     void VehDblClickTimer_Timer();
 
-    Controls& ui_;
     Guards& guards_;
+    QTimer* timer_ = nullptr;
     std::vector<PendingClick> pending_;
 };
 

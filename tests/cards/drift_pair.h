@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/board_frames_controls.h"
+#include "app/turn_panel_controls.h"
 #include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
@@ -69,6 +71,8 @@ struct Copy {
     QWidget window;
     Controls ui;
     turn::Spel spel;
+    TurnPanelControls turnPanel{ui};
+    BoardFramesControls boardFrames{ui, spel.state};
     TestOpponentWait opponentWait;
     Guards guards{opponentWait};
     rules_test::RecordedPictures pictures;
@@ -227,13 +231,14 @@ protected:
             RadioYamboShow show(anna.views, spel, anna.pictures, anna.guards, cardBoxes);
             cards::RadioYamboChoice choice(spel, anna.guards, anna.pictures);
             QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); });
-            turn::BoardDoubleClick board(spel, anna.guards, anna.ui, anna.pictures);
+            turn::BoardDoubleClick board(spel, anna.guards, anna.boardFrames, anna.pictures);
             cards::BoardPicks boardPicks(spel.state, anna.pictures);
-            turn::VehicleChoice picks(spel, anna.guards, anna.ui, anna.pictures, board, boardPicks);
+            turn::VehicleChoice picks(spel, anna.guards, anna.turnPanel, anna.boardFrames, anna.pictures, board,
+                                      boardPicks);
             annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
             CardPanel panel(anna.views, spel);
             annaPanel = &panel;
-            CardDraws draws(anna.ui, spel, anna.guards);
+            CardDraws draws(anna.turnPanel, spel, anna.guards);
             QObject::connect(&draws, &CardDraws::Toon_RadioYambo_Kaart, [&] { show.Toon_RadioYambo_Kaart(); });
             QObject::connect(&draws, &CardDraws::KK3_Click, [&] { panel.KK3_Click(); });
             while (CardDraws::isDrawState(spel.beurt.BeurtStatus) && anna.guards.SpelActief) {

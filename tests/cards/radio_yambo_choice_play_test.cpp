@@ -9,7 +9,10 @@
 #include "app/board_views.h"
 #include "cards/stock_return.h"
 #include "messages/message_file.h"
+#include "app/board_frames_controls.h"
 #include "app/move_pictures.h"
+#include "app/turn_mouse_controls.h"
+#include "app/turn_panel_controls.h"
 #include "turn/turn_mouse.h"
 #include "tests/support/test_names.h"
 #include "tests/support/test_opponent_wait.h"
@@ -44,7 +47,7 @@ protected:
         global().ExtUsers.CurExtUser = 1;
         guards.SpeelveldBezig = false;
         guards.SpelActief = true;
-        mouse.connectControls(ui);
+        connectTurnMouse(ui, mouse);
         ui.VehDblClickTimer->setInterval(ClickInterval);
         // A test that goes wrong ends its card, never the run.
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
@@ -128,7 +131,9 @@ protected:
     MovePictures pictures{ui, spel.state};
     // The vehicle double-click carries the picks out through the cards' routines.
     cards::BoardPicks picks{spel.state, pictures};
-    turn::TurnMouse mouse{spel, guards, ui, pictures, picks};
+    TurnPanelControls turnPanel{ui};
+    BoardFramesControls boardFrames{ui, spel.state};
+    turn::TurnMouse mouse{spel, guards, turnPanel, boardFrames, pictures, picks};
     cards::RadioYamboChoice choice{spel, guards, pictures};
     FakeOpponent bob{shared.path(), QStringLiteral("bob"), QStringLiteral("anna")};
     std::optional<cards_test::TwoCopies> copies;

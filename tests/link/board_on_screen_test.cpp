@@ -22,7 +22,9 @@
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/fake_opponent.h"
 #include "tests/widgets/painted.h"
+#include "app/board_frames_controls.h"
 #include "app/move_pictures.h"
+#include "app/turn_panel_controls.h"
 #include "turn/shot.h"
 #include "turn/turn_mouse.h"
 #include "widgets/controls.h"
@@ -218,7 +220,9 @@ TEST_F(BoardOnScreen, TheChosenVehicleShowsItsRedFrameInBothViews)
 {
     inEachView([&](Leger lok) {
         cards::BoardPicks picks{spel.state, pictures};
-        turn::TurnMouse mouse{spel, guards, ui, pictures, picks};
+        TurnPanelControls turnPanel{ui};
+        BoardFramesControls frames{ui, spel.state};
+        turn::TurnMouse mouse{spel, guards, turnPanel, frames, pictures, picks};
         spel.beurt.BeurtStatus = turn::Steen1Eerst;
         spel.beurt.D1 = 6;
         spel.beurt.D2 = 2;

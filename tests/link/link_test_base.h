@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/logboek.h"
-#include "log_texts.h"
+#include "tests/support/log_texts.h"
 #include "platform/message_box.h"
 #include "temp_settings.h"
 #include "tests/support/global_reset.h"

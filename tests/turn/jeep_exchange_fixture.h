@@ -3,7 +3,7 @@
 #include "opponent/question_answers.h"
 #include "tests/support/question_file.h"
 #include "tests/support/dealt_deck.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"

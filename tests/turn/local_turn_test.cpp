@@ -1,101 +1,181 @@
-#include "tests/turn/rules_fixture.h"
-#include "tests/turn/turn_window.h"
+#include "turn/local_turn.h"
 
+#include "base/dice.h"
+#include "base/global.h"
+#include "base/logboek.h"
 #include "base/message_board.h"
-#include "tests/support/change_from_elsewhere.h"
+#include "platform/message_box.h"
+#include "tests/support/anna_against_bob.h"
+#include "tests/support/fake_turn_panel.h"
+#include "tests/support/log_texts.h"
+#include "tests/support/recorded_sounds.h"
 #include "tests/support/rewire.h"
+#include "tests/turn/rules_fixture.h"
+#include "tests/turn/turn_script.h"
+#include "turn/dice_panel.h"
 #include "turn/move.h"
-#include "widgets/picture.h"
-
-#include <QPushButton>
-#include <QTest>
 
 using namespace turn;
 using board::Geregeld;
 
 namespace {
 
-void dblClick(Picture* p)
-{
-    QTest::mouseDClick(p, Qt::LeftButton, {}, QPoint(5, 5));
-}
+// Anna's own turn as army 1 against Bob through their shared folder, without a window: the turn
+// panel keeps what the player would see, every message box is answered OK and recorded. The
+// game's waits run at a hundredth of their time (a process of its own, as ctest runs it).
+class LocalTurnTest : public AnnaAgainstBob {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("TARVELON_TIME_SCALE"))
+            qputenv("TARVELON_TIME_SCALE", "0.01");
+    }
 
-} // namespace
+    void SetUp() override
+    {
+        AnnaAgainstBob::SetUp();
+        ASSERT_TRUE(logDir.isValid());
+        ASSERT_TRUE(logboek::open(logPath()));
+        platform::setMsgAnswerer([this](const QString& title, const QString&) {
+            messageTitles << title;
+            return platform::MsgResult::Ok;
+        });
+        Build_Dice_Table();
+        spel.Lok = Geregeld;
+        spel.Ext = board::Rebellen;
+        spel.beurt.Beurt = 1;
+        spel.beurt.beurtStart();
+        dealTurnDeck(spel.deck, {});
+        guards.SpelActief = true;
+        panel.showAndEnable(PanelItem::frDices);
+    }
 
-TEST_F(TurnWindow, EindeBeurtBeforeTheRollEndsTheTurnWithoutAFileAndCountsTheFuelDown)
+    void TearDown() override
+    {
+        platform::setMsgAnswerer({});
+        logboek::close();
+    }
+
+    QString logPath() const { return QDir(logDir.path()).filePath(QStringLiteral("Tarvelon.log")); }
+    QStringList turnFiles() const { return QDir(shared.path()).entryList({QStringLiteral("anna.*")}, QDir::Files); }
+    TurnFields& beurt() { return spel.beurt; }
+
+    // The player presses a button or double-clicks a die: only what he can reach answers.
+    std::function<void()> press(PanelItem item, void (DicePanel::*handler)())
+    {
+        return [this, item, handler] {
+            EXPECT_TRUE(panel.usable(item)) << "the player cannot reach item " << int(item);
+            if (panel.usable(item))
+                (dice.*handler)();
+        };
+    }
+
+    QTemporaryDir logDir;
+    QStringList messageTitles;
+    Spel spel;
+    FakeTurnPanel panel;
+    RecordedSounds sounds;
+    DicePanel dice{panel, spel, sounds};
+    LocalTurn localTurn{panel, spel, guards, dice};
+};
+
+TEST_F(LocalTurnTest, EindeBeurtBeforeTheRollEndsTheTurnWithoutAFileAndCountsTheFuelDown)
 {
-    window->spel.Brandstof(Geregeld) = 2;
-    window->spel.Tsetse(Geregeld) = 0;
-    ScriptedPlayer player(beurt(), {{BeurtStart, [this] { window->ui.cmdEindeBeurt->click(); }}});
-    window->localTurn.Eigen_Beurt();
+    spel.Brandstof(Geregeld) = 2;
+    spel.Tsetse(Geregeld) = 0;
+    ScriptedPlayer player(beurt(), {{BeurtStart, press(PanelItem::cmdEindeBeurt, &DicePanel::cmdEindeBeurt_Click)}},
+                          &guards);
+    localTurn.Eigen_Beurt();
 
     EXPECT_TRUE(player.done());
     EXPECT_EQ(beurt().BeurtStatus, BeurtEinde);
     EXPECT_TRUE(turnFiles().isEmpty());
-    EXPECT_TRUE(logTexts().contains(QStringLiteral("ending turn at ")));
-    EXPECT_EQ(window->spel.Brandstof(Geregeld), 1);
-    EXPECT_EQ(window->spel.Tsetse(Geregeld), 0);
-    EXPECT_FALSE(window->ui.frDices->isEnabled());
+    EXPECT_TRUE(logTexts(logPath()).contains(QStringLiteral("ending turn at ")));
+    EXPECT_EQ(spel.Brandstof(Geregeld), 1);
+    EXPECT_EQ(spel.Tsetse(Geregeld), 0);
+    EXPECT_FALSE(panel.isEnabled(PanelItem::frDices));
 }
 
-TEST_F(TurnWindow, AStopBeforeTheRollEndsTheTurnAndLeavesTheFuelAlone)
+TEST_F(LocalTurnTest, AStopBeforeTheRollEndsTheTurnAndLeavesTheFuelAlone)
 {
-    window->spel.Brandstof(Geregeld) = 2;
+    spel.Brandstof(Geregeld) = 2;
     ScriptedPlayer player(beurt(), {{BeurtStart, [this] {
-                                         EXPECT_TRUE(window->ui.cmdStop->isEnabled());
-                                         window->guards.SpelActief = false;
+                                         EXPECT_TRUE(panel.isEnabled(PanelItem::cmdStop));
+                                         guards.SpelActief = false;
                                      }}});
-    window->localTurn.Eigen_Beurt();
-    EXPECT_TRUE(logTexts().contains(QStringLiteral("ending turn at ")));
-    EXPECT_EQ(window->spel.Brandstof(Geregeld), 2);
-    EXPECT_TRUE(window->ui.frDices->isEnabled());
+    localTurn.Eigen_Beurt();
+    EXPECT_TRUE(logTexts(logPath()).contains(QStringLiteral("ending turn at ")));
+    EXPECT_EQ(spel.Brandstof(Geregeld), 2);
+    EXPECT_TRUE(panel.isEnabled(PanelItem::frDices));
     EXPECT_TRUE(global().BoardMessage.isEmpty());
 }
 
-// While the player ponders, the turn waits for window events only; his stop file, which comes
-// without one, is still seen: the poll timer's tick wakes the turn's wait, and its watch finds
-// the file.
-TEST_F(TurnWindow, HisStopWhileThePlayerPondersIsSeenAtThePollTimersTick)
+// What the panel lets the player reach while the turn waits in each state: the roll and the
+// hand's thumbnails before it, the dice after it, the one die left for the second action.
+TEST_F(LocalTurnTest, ThePanelOffersWhatEachStateAllows)
 {
-    bool rescued = false;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        rescued = true;
-        window->guards.SpelActief = false;
-    });
-    rescue.start(5000);
-    window->ui.Action_Timer->start();
-    {
-        const ChangeFromElsewhere bob(300, [this] {
-            writeWhole(QDir(shared.path()).filePath(QStringLiteral("bob.stp")), "[GAME]\r\nSTATUS=SAVE\r\n");
-        });
-        window->localTurn.Eigen_Beurt();
+    using P = PanelItem;
+    const struct {
+        const char* name;
+        BeurtFase state;
+        std::vector<KompasKaart> hand;
+        std::vector<P> usable;
+        std::vector<P> outOfReach;  // hidden or disabled
+    } cases[] = {
+        {"start, empty hand", BeurtStart, {}, {P::cmdGooi, P::cmdEindeBeurt, P::cmdStop},
+         {P::KK1, P::KK2, P::KK3, P::Dice_1, P::Dice_2, P::Dices, P::cmdKompasSluit, P::cmdKompasGebruik}},
+        {"start, one card", BeurtStart, {22}, {P::cmdGooi, P::cmdEindeBeurt, P::KK1}, {P::KK2, P::KK3}},
+        {"start, two cards", BeurtStart, {22, 23}, {P::cmdGooi, P::cmdEindeBeurt, P::KK1, P::KK2}, {P::KK3}},
+        {"after a card", NaKaart, {22}, {P::cmdGooi, P::cmdEindeBeurt}, {P::KK1, P::KK2, P::Dice_1, P::Dices}},
+        {"dice rolled", DobbelsteenKiezen, {}, {P::Dice_1, P::Dice_2, P::Dices, P::cmdEindeBeurt},
+         {P::DiceKader, P::cmdGooi}},
+        {"die 2 left", Steen2Over, {}, {P::Dice_2, P::cmdEindeBeurt},
+         {P::Dice_1, P::MiniDice_1, P::MiniDice_2, P::DiceKader}},
+        {"die 1 left", Steen1Over, {}, {P::Dice_1, P::cmdEindeBeurt},
+         {P::Dice_2, P::MiniDice_1, P::MiniDice_2, P::DiceKader}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Whatever the panel showed before, the turn sets up what the state offers.
+        for (int item = int(P::Dice_1); item <= int(P::frDices); ++item)
+            panel.showAndEnable(P(item));
+        if (c.state != BeurtStart && c.state != NaKaart) {
+            beurt().BeurtStatus = BeurtStart;
+            dice.cmdGooi_Click();
+        }
+        dealTurnDeck(spel.deck, c.hand);
+        beurt().BeurtStatus = c.state;
+        ScriptedPlayer player(beurt(), {{c.state, [&] {
+                                             for (P item : c.usable)
+                                                 EXPECT_TRUE(panel.usable(item)) << "item " << int(item);
+                                             for (P item : c.outOfReach)
+                                                 EXPECT_FALSE(panel.usable(item)) << "item " << int(item);
+                                             guards.SpelActief = false;
+                                         }}});
+        localTurn.Eigen_Beurt();
+        EXPECT_TRUE(player.done());
+        guards.SpelActief = true;
     }
-    window->ui.Action_Timer->stop();
-    EXPECT_FALSE(rescued) << "his stop was not seen while the player pondered";
-    EXPECT_FALSE(window->guards.SpelActief);
-    EXPECT_TRUE(messageTitles.contains(QStringLiteral("Spel wordt later verder gespeeld!")));
 }
 
 // Roll, die 1, a vehicle on the board, a move: the dice file, then the action file, each only
 // once the previous one was deleted.
-TEST_F(TurnWindow, ARollAndAMoveAreReportedInOrder)
+TEST_F(LocalTurnTest, ARollAndAMoveAreReportedInOrder)
 {
     rules_test::Board b;
     b.put(Geregeld, 0, 4, board::Oost, 1);
-    window->spel.state = b.s;
-    dealDeck({21});
+    spel.state = b.s;
+    dealTurnDeck(spel.deck, {21});
     FileConsumer bob(shared.path(), 60);
 
     bool stopDuringRoll = true, cardDuringRoll = true;
-    window->sound.onSpeel = [&](int) {
-        stopDuringRoll = window->ui.cmdStop->isEnabled();
-        cardDuringRoll = window->ui.KK1->isEnabled();
+    sounds.onSpeel = [&](int) {
+        stopDuringRoll = panel.isEnabled(PanelItem::cmdStop);
+        cardDuringRoll = panel.isEnabled(PanelItem::KK1);
     };
     ScriptedPlayer player(beurt(), {
-        {BeurtStart, [this] { window->ui.cmdGooi->click(); }},
-        {DobbelsteenKiezen, [this] { dblClick(window->ui.Dice_1); }},
+        {BeurtStart, press(PanelItem::cmdGooi, &DicePanel::cmdGooi_Click)},
+        {DobbelsteenKiezen, press(PanelItem::Dice_1, &DicePanel::Dice_1_DblClick)},
         // The vehicle choice: vehicle 0 on the board.
         {Steen1Eerst, [this] {
              beurt().Veh1 = 0;
@@ -103,7 +183,6 @@ TEST_F(TurnWindow, ARollAndAMoveAreReportedInOrder)
          }},
         // The board double-click: the move from 4 to 6, heading east.
         {Steen1EersteBord, [this, &b] {
-             Spel& spel = window->spel;
              TurnFields& t = spel.beurt;
              t.Act1 = Verplaatsen;
              t.From1 = 4;
@@ -113,17 +192,19 @@ TEST_F(TurnWindow, ARollAndAMoveAreReportedInOrder)
              t.BeurtStatus = Steen2Over;
          }},
         {Steen2Over, [this] {
-             EXPECT_TRUE(window->ui.Dice_2->isEnabled());
-             EXPECT_FALSE(window->ui.Dice_1->isVisible());
-             window->ui.cmdEindeBeurt->click();
+             EXPECT_TRUE(panel.usable(PanelItem::Dice_2));
+             EXPECT_FALSE(panel.shown(PanelItem::Dice_1));
+             press(PanelItem::cmdEindeBeurt, &DicePanel::cmdEindeBeurt_Click)();
          }},
-    }, &window->guards);
-    window->localTurn.Eigen_Beurt();
+    }, &guards);
+    localTurn.Eigen_Beurt();
 
     EXPECT_TRUE(player.done());
     EXPECT_FALSE(stopDuringRoll);
     EXPECT_FALSE(cardDuringRoll);
-    QTRY_VERIFY(turnFiles().isEmpty());
+    EXPECT_EQ(sounds.played, std::vector<int>{1});
+    const auto bobHasAll = [&] { return turnFiles().isEmpty() && bob.received.size() >= 2; };
+    EXPECT_TRUE(eventually(bobHasAll));
     ASSERT_EQ(bob.received.size(), 2u);
     EXPECT_FALSE(bob.twoAtOnce);
     const auto& worp = bob.received[0];
@@ -142,14 +223,14 @@ TEST_F(TurnWindow, ARollAndAMoveAreReportedInOrder)
     EXPECT_EQ(act.value("FROM"), "4");
     EXPECT_EQ(act.value("TO"), "6");
     EXPECT_EQ(act.value("VEHTAG"), "tank_1_1_o");
-    const QStringList log = logTexts();
+    const QStringList log = logTexts(logPath());
     EXPECT_TRUE(log.contains(QStringLiteral("result of me rolling dices: %1 and %2 at ").arg(beurt().D1).arg(beurt().D2)));
     EXPECT_TRUE(log.contains(QStringLiteral("I take action with following details at ")));
 }
 
 // A choice cancelled, or a move refused for want of fuel, goes back to the dice and reports
 // nothing; the camp vehicle got its first load.
-TEST_F(TurnWindow, ACancelledOrRefusedActionWritesNoActionFile)
+TEST_F(LocalTurnTest, ACancelledOrRefusedActionWritesNoActionFile)
 {
     const struct {
         const char* name;
@@ -160,24 +241,24 @@ TEST_F(TurnWindow, ACancelledOrRefusedActionWritesNoActionFile)
         for (const QString& f : turnFiles())
             QFile::remove(QDir(shared.path()).filePath(f));
         beurt().beurtStart();
-        window->guards.PendingFile.clear();
-        window->ui.frDices->setEnabled(true);
+        guards.PendingFile.clear();
+        panel.setEnabled(PanelItem::frDices, true);
         FileConsumer bob(shared.path(), 10);
         std::vector<qint16> loaded;
-        rewire(&window->localTurn, &LocalTurn::Lading_Kampvoertuig, [&](qint16 veh) { loaded.push_back(veh); });
+        rewire(&localTurn, &LocalTurn::Lading_Kampvoertuig, [&](qint16 veh) { loaded.push_back(veh); });
         ScriptedPlayer player(beurt(), {
-            {BeurtStart, [this] { window->ui.cmdGooi->click(); }},
-            {DobbelsteenKiezen, [this] { dblClick(window->ui.Dice_1); }},
+            {BeurtStart, press(PanelItem::cmdGooi, &DicePanel::cmdGooi_Click)},
+            {DobbelsteenKiezen, press(PanelItem::Dice_1, &DicePanel::Dice_1_DblClick)},
             {Steen1Eerst, [this, &c] {
                  beurt().Veh1 = 9;
                  beurt().BeurtStatus = c.chosen;
              }},
             {c.chosen, [this] { beurt().BeurtStatus = DobbelsteenKiezen; }},
-            {DobbelsteenKiezen, [this] { window->ui.cmdEindeBeurt->click(); }},
-        }, &window->guards);
-        window->localTurn.Eigen_Beurt();
+            {DobbelsteenKiezen, press(PanelItem::cmdEindeBeurt, &DicePanel::cmdEindeBeurt_Click)},
+        }, &guards);
+        localTurn.Eigen_Beurt();
         EXPECT_TRUE(player.done());
-        QTRY_VERIFY(turnFiles().isEmpty());
+        EXPECT_TRUE(eventually([&] { return turnFiles().isEmpty(); }));
         ASSERT_EQ(bob.received.size(), 1u);
         EXPECT_EQ(bob.received[0].extension, QStringLiteral(".wrp"));
         EXPECT_EQ(loaded, c.chosen == Steen1EersteKamp ? std::vector<qint16>{9} : std::vector<qint16>{});
@@ -185,203 +266,72 @@ TEST_F(TurnWindow, ACancelledOrRefusedActionWritesNoActionFile)
     }
 }
 
-// A Radio Yambo card, then a Personnel card: the draw file comes before the card is shown, the
-// second draw file only after the first was read.
-TEST_F(TurnWindow, DrawsARadioYamboThenAPersonnelCard)
-{
-    dealDeck({}, {5, 22});
-    beurt().KaartenTeTrekken = 3;
-    beurt().BeurtStatus = KompasTrekken1;
-    FileConsumer bob(shared.path(), 60);
-    bool drawFileBeforeCard = false;
-    ScriptedPlayer player(beurt(), {
-        {RadioYambo1, [&] {
-             QTRY_VERIFY(!global().BoardMessage.isEmpty());
-             drawFileBeforeCard = !bob.received.empty() && bob.received[0].extension == QStringLiteral(".ryc");
-             EXPECT_TRUE(window->ui.RadioYambo->isVisible());
-             msgBoard_Click();
-         }},
-    }, &window->guards);
-    window->localTurn.Eigen_Beurt();
-
-    EXPECT_TRUE(player.done());
-    EXPECT_TRUE(drawFileBeforeCard);
-    QTRY_VERIFY(turnFiles().isEmpty());
-    ASSERT_EQ(bob.received.size(), 2u);
-    EXPECT_FALSE(bob.twoAtOnce);
-    EXPECT_EQ(bob.received[0].value("CARD"), "5");
-    EXPECT_EQ(bob.received[1].extension, QStringLiteral(".pna"));
-    EXPECT_EQ(bob.received[1].value("CARD"), "22");
-    EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Personnel kaart")});
-
-    const Deck& d = window->spel.deck;
-    EXPECT_TRUE(checkDeck(d).isEmpty()) << checkDeck(d).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(d.Stack(1), 5);  // the Radio Yambo card lies at the bottom
-    EXPECT_EQ(d.CardCrd(Geregeld, 1), 22);
-    EXPECT_EQ(d.CardCnt(Geregeld), 1);
-    EXPECT_EQ(beurt().KaartenTeTrekken, 1);  // at most two draws a turn
-    EXPECT_FALSE(window->ui.RadioYambo->isVisible());
-}
-
-// A third Personnel card: the view opens on it with "Verwerp"; closing it and sending back hand
-// slot 2 instead exchanges that card with the drawn one.
-TEST_F(TurnWindow, AThirdPersonnelCardIsExchangedThroughTheCardPanel)
-{
-    dealDeck({22, 23}, {25});
-    beurt().KaartenTeTrekken = 1;
-    beurt().BeurtStatus = KompasTrekken1;
-    FileConsumer bob(shared.path(), 10);
-    Controls& ui = window->ui;
-    ScriptedPlayer player(beurt(), {
-        {Verwerpen1, [&] {
-             EXPECT_EQ(ui.cmdKompasGebruik->text(), QStringLiteral("Verwerp"));
-             EXPECT_EQ(window->cardPanel.shownSlot(), 3);
-             EXPECT_FALSE(ui.cmdEindeBeurt->isEnabled());
-             ui.cmdKompasSluit->click();
-         }},
-        {VerwerpWacht1, [&] {
-             EXPECT_TRUE(ui.KK3->isVisible());
-             EXPECT_FALSE(ui.cmdGooi->isVisible());
-             QTest::mouseClick(ui.KK2, Qt::LeftButton, {}, QPoint(5, 5));
-         }},
-        {Verwerpen1, [&] {
-             EXPECT_EQ(window->cardPanel.shownSlot(), 2);
-             ui.cmdKompasGebruik->click();
-         }},
-    }, &window->guards);
-    window->localTurn.Eigen_Beurt();
-
-    EXPECT_TRUE(player.done());
-    EXPECT_EQ(beurt().BeurtStatus, BeurtEinde);
-    QTRY_VERIFY(turnFiles().isEmpty());
-    ASSERT_EQ(bob.received.size(), 1u);
-    const auto& ruil = bob.received[0];
-    EXPECT_EQ(ruil.extension, QStringLiteral(".pnc"));
-    EXPECT_EQ(ruil.keys(), (QStringList{"CARDOUT", "CARDIN", "CARDIND"}));
-    EXPECT_EQ(ruil.value("CARDOUT"), "23");
-    EXPECT_EQ(ruil.value("CARDIN"), "25");
-    EXPECT_EQ(ruil.value("CARDIND"), "2");
-    const Deck& d = window->spel.deck;
-    EXPECT_TRUE(checkDeck(d).isEmpty());
-    EXPECT_EQ(d.CardCrd(Geregeld, 1), 22);
-    EXPECT_EQ(d.CardCrd(Geregeld, 2), 25);
-    EXPECT_EQ(d.Stack(1), 23);
-    EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Personnel kaart")});
-    EXPECT_FALSE(ui.Personnel->isVisible());
-}
-
-// Playing a hand card before the roll: it lies under the deck before the card is played, the
-// turn then waits for the roll with the other thumbnail out of reach. A counter card cannot be
-// played, and the message board says so instead of asking to press "Gebruik".
-TEST_F(TurnWindow, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
-{
-    dealDeck({29, 22});
-    Controls& ui = window->ui;
-    KompasKaart bottomWhenPlayed = 0;
-    rewire(&window->localTurn, &LocalTurn::Gebruik_Personnel_Kaart, [&] { bottomWhenPlayed = window->spel.deck.Stack(1); });
-    // The board scrolls: any turn of the formatted text will do.
-    const auto boardSays = [](const char* text) {
-        const QString expected = Format_Board_Message(QString::fromUtf8(text));
-        const QString shown = global().BoardMessage;
-        return shown.size() == expected.size() && (shown + shown).contains(expected);
-    };
-    ScriptedPlayer player(beurt(), {
-        {BeurtStart, [&] { QTest::mouseClick(ui.KK1, Qt::LeftButton, {}, QPoint(5, 5)); }},
-        {KaartBekijken, [&] {
-             EXPECT_EQ(ui.cmdKompasGebruik->text(), QStringLiteral("Gebruik"));
-             EXPECT_FALSE(ui.cmdKompasGebruik->isEnabled());
-             EXPECT_TRUE(boardSays("deze kaart kan nu niet gebruikt worden"))
-                 << global().BoardMessage.toStdString();
-             window->cardPanel.cmdKompasGebruik_Click();  // card 29: refused
-             EXPECT_EQ(beurt().BeurtStatus, KaartBekijken);
-             ui.cmdKompasSluit->click();
-         }},
-        {BeurtStart, [&] { QTest::mouseClick(ui.KK2, Qt::LeftButton, {}, QPoint(5, 5)); }},
-        {KaartBekijken, [&] {
-             EXPECT_TRUE(boardSays("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders "
-                                   "op de knop 'sluiten'."))
-                 << global().BoardMessage.toStdString();
-             ui.cmdKompasGebruik->click();
-         }},
-        {NaKaart, [&] {
-             EXPECT_FALSE(ui.cmdStop->isEnabled());
-             EXPECT_TRUE(ui.KK1->isVisible());
-             EXPECT_FALSE(ui.KK1->isEnabled());
-             ui.cmdEindeBeurt->click();
-         }},
-    }, &window->guards);
-    window->localTurn.Eigen_Beurt();
-    EXPECT_TRUE(player.done());
-    EXPECT_EQ(bottomWhenPlayed, 22);
-    EXPECT_EQ(beurt().Card, 22);
-    EXPECT_EQ(window->spel.deck.CardCrd(Geregeld, 1), 29);
-    EXPECT_EQ(window->spel.deck.CardCnt(Geregeld), 1);
-    EXPECT_TRUE(checkDeck(window->spel.deck).isEmpty());
-    EXPECT_TRUE(logTexts().contains(QStringLiteral("before rolling the dices, I use personnel card number 22 at ")));
-}
-
-// The roll button during the toss stores both dice and leaves the turn alone.
-TEST_F(TurnWindow, TheRollButtonDuringTheTossOnlyRolls)
+// The roll button during the toss stores both dice and shows them, and leaves the turn alone.
+TEST_F(LocalTurnTest, TheRollButtonDuringTheTossOnlyRolls)
 {
     beurt().Beurt = 0;
     beurt().BeurtStatus = NaKaart;
-    window->dicePanel.Init_Gooien();
-    ASSERT_TRUE(window->ui.cmdGooi->isEnabled());
-    window->ui.cmdGooi->click();
+    dice.Init_Gooien();
+    press(PanelItem::cmdGooi, &DicePanel::cmdGooi_Click)();
     EXPECT_GE(beurt().D1, 1);
     EXPECT_LE(beurt().D1, 6);
     EXPECT_GE(beurt().D2, 1);
     EXPECT_LE(beurt().D2, 6);
     EXPECT_EQ(beurt().BeurtStatus, NaKaart);
-    EXPECT_FALSE(window->ui.Dice_1->isEnabled());
-    EXPECT_TRUE(window->ui.Dice_1->isVisible());
-    EXPECT_TRUE(window->ui.cmdEindeBeurt->isEnabled());
+    EXPECT_FALSE(panel.isEnabled(PanelItem::Dice_1));
+    for (auto [die, face] : {std::pair{PanelItem::Dice_1, beurt().D1}, {PanelItem::MiniDice_1, beurt().D1},
+                             {PanelItem::Dice_2, beurt().D2}, {PanelItem::MiniDice_2, beurt().D2}}) {
+        EXPECT_TRUE(panel.shown(die)) << int(die);
+        EXPECT_EQ(panel.items[die].face, face) << int(die);
+    }
+    EXPECT_TRUE(panel.isEnabled(PanelItem::cmdEindeBeurt));
 }
 
 // The dice double-clicks choose a die and undo the choice, each only in its own states.
-TEST_F(TurnWindow, DiceDoubleClicksChooseAndUndoADie)
+TEST_F(LocalTurnTest, DiceDoubleClicksChooseAndUndoADie)
 {
-    Controls& ui = window->ui;
-    DicePanel& dice = window->dicePanel;
     const struct {
         BeurtFase from;
         void (DicePanel::*handler)();
         BeurtFase to;
-        bool frame;
+        PanelItem framed;  // DiceKader: the frame is taken away or stays away
     } cases[] = {
-        {DobbelsteenKiezen, &DicePanel::Dice_1_DblClick, Steen1Eerst, true},
-        {Steen1Eerst, &DicePanel::Dice_1_DblClick, DobbelsteenKiezen, false},
-        {DobbelsteenKiezen, &DicePanel::Dice_2_DblClick, Steen2Eerst, true},
-        {DobbelsteenKiezen, &DicePanel::Dices_DblClick, BeideStenen, true},
-        {BeideStenen, &DicePanel::Dices_DblClick, DobbelsteenKiezen, false},
-        {Steen2Over, &DicePanel::Dice_2_DblClick, Steen2Tweede, true},
-        {Steen2Over, &DicePanel::Dice_1_DblClick, Steen2Over, false},
-        {Steen2Over, &DicePanel::Dices_DblClick, Steen2Over, false},
-        {Steen1Over, &DicePanel::Dice_1_DblClick, Steen1Tweede, true},
-        {Steen1Tweede, &DicePanel::Dice_1_DblClick, Steen1Over, false},
-        {Steen1EersteBord, &DicePanel::Dice_1_DblClick, Steen1EersteBord, false},
+        {DobbelsteenKiezen, &DicePanel::Dice_1_DblClick, Steen1Eerst, PanelItem::Dice_1},
+        {Steen1Eerst, &DicePanel::Dice_1_DblClick, DobbelsteenKiezen, PanelItem::DiceKader},
+        {DobbelsteenKiezen, &DicePanel::Dice_2_DblClick, Steen2Eerst, PanelItem::Dice_2},
+        {DobbelsteenKiezen, &DicePanel::Dices_DblClick, BeideStenen, PanelItem::Dices},
+        {BeideStenen, &DicePanel::Dices_DblClick, DobbelsteenKiezen, PanelItem::DiceKader},
+        {Steen2Over, &DicePanel::Dice_2_DblClick, Steen2Tweede, PanelItem::Dice_2},
+        {Steen2Over, &DicePanel::Dice_1_DblClick, Steen2Over, PanelItem::DiceKader},
+        {Steen2Over, &DicePanel::Dices_DblClick, Steen2Over, PanelItem::DiceKader},
+        {Steen1Over, &DicePanel::Dice_1_DblClick, Steen1Tweede, PanelItem::Dice_1},
+        {Steen1Tweede, &DicePanel::Dice_1_DblClick, Steen1Over, PanelItem::DiceKader},
+        {Steen1EersteBord, &DicePanel::Dice_1_DblClick, Steen1EersteBord, PanelItem::DiceKader},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(beurtFaseNumber(c.from));
-        for (QWidget* w : std::initializer_list<QWidget*>{ui.Dice_1, ui.Dice_2, ui.Dices, ui.cmdEindeBeurt})
-            w->setEnabled(true);
-        ui.DiceKader->hide();
-        if (c.from == Steen1Eerst || c.from == BeideStenen || c.from == Steen1Tweede)
-            ui.DiceKader->show();
+        panel.setEnabled({PanelItem::Dice_1, PanelItem::Dice_2, PanelItem::Dices, PanelItem::cmdEindeBeurt}, true);
+        panel.framedDie = PanelItem::DiceKader;
+        const bool framedBefore = c.from == Steen1Eerst || c.from == BeideStenen || c.from == Steen1Tweede;
+        panel.setShown(PanelItem::DiceKader, framedBefore);
         beurt().BeurtStatus = c.from;
         (dice.*c.handler)();
         EXPECT_EQ(beurt().BeurtStatus, c.to);
-        EXPECT_EQ(ui.DiceKader->isVisibleTo(window.get()), c.frame);
+        const bool framed = c.framed != PanelItem::DiceKader;
+        EXPECT_EQ(panel.shown(PanelItem::DiceKader), framed);
+        if (framed) {
+            EXPECT_EQ(panel.framedDie, c.framed);
+        }
         if (c.from == DobbelsteenKiezen) {
             // The first die chosen: the other two images and "Einde Beurt" are out of reach.
-            EXPECT_FALSE(ui.cmdEindeBeurt->isEnabled());
-            EXPECT_EQ(ui.Dice_1->isEnabled(), c.to == Steen1Eerst);
-            EXPECT_EQ(ui.Dices->isEnabled(), c.to == BeideStenen);
+            EXPECT_FALSE(panel.isEnabled(PanelItem::cmdEindeBeurt));
+            EXPECT_EQ(panel.isEnabled(PanelItem::Dice_1), c.to == Steen1Eerst);
+            EXPECT_EQ(panel.isEnabled(PanelItem::Dices), c.to == BeideStenen);
         }
     }
 }
 
-TEST_F(TurnWindow, EindeBeurtEndsTheTurnOnlyWhereItMayAndDrawsEarnedCardsAfterTheRoll)
+TEST_F(LocalTurnTest, EindeBeurtEndsTheTurnOnlyWhereItMayAndDrawsEarnedCardsAfterTheRoll)
 {
     const struct {
         BeurtFase from, to;
@@ -390,16 +340,16 @@ TEST_F(TurnWindow, EindeBeurtEndsTheTurnOnlyWhereItMayAndDrawsEarnedCardsAfterTh
                  {Verwerpen1, Verwerpen1}};
     for (const auto& c : cases) {
         beurt().BeurtStatus = c.from;
-        window->dicePanel.cmdEindeBeurt_Click();
+        dice.cmdEindeBeurt_Click();
         EXPECT_EQ(beurt().BeurtStatus, c.to) << beurtFaseNumber(c.from);
     }
 }
 
 // The hint of the vehicle choice announces the six rule; without fuel it says so whatever the dice.
-TEST_F(TurnWindow, TheVehicleChoiceHintAnnouncesTheSixRule)
+TEST_F(LocalTurnTest, TheVehicleChoiceHintAnnouncesTheSixRule)
 {
-    window->spel.state.KompKmp(Geregeld) = 4;
-    window->spel.state.HQAantal(Geregeld) = 1;
+    spel.state.KompKmp(Geregeld) = 4;
+    spel.state.HQAantal(Geregeld) = 1;
     const struct {
         BeurtFase state;
         qint16 d1, d2, fuel;
@@ -418,7 +368,7 @@ TEST_F(TurnWindow, TheVehicleChoiceHintAnnouncesTheSixRule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
-        window->spel.Brandstof(Geregeld) = c.fuel;
+        spel.Brandstof(Geregeld) = c.fuel;
         beurt().D1 = c.d1;
         beurt().D2 = c.d2;
         beurt().BeurtStatus = c.state;
@@ -427,9 +377,11 @@ TEST_F(TurnWindow, TheVehicleChoiceHintAnnouncesTheSixRule)
                                              shown = global().BoardMessage;
                                              beurt().BeurtStatus = BeurtEinde;
                                          }}},
-                              &window->guards);
-        window->localTurn.Eigen_Beurt();
+                              &guards);
+        localTurn.Eigen_Beurt();
         EXPECT_TRUE(shown.contains(Format_Board_Message(QString::fromUtf8(c.words)).remove(QStringLiteral("*")).trimmed()))
             << shown.toStdString();
     }
 }
+
+} // namespace

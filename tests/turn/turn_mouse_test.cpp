@@ -10,7 +10,10 @@
 #include "board/invariants.h"
 #include "board/mirror.h"
 #include "platform/dialogs.h"
+#include "app/board_frames_controls.h"
 #include "app/move_pictures.h"
+#include "app/turn_mouse_controls.h"
+#include "app/turn_panel_controls.h"
 #include "turn/path_validation.h"
 #include "tests/support/test_names.h"
 #include "tests/support/rewire.h"
@@ -37,7 +40,7 @@ protected:
     void SetUp() override
     {
         BoardWindow::SetUp();
-        mouse.connectControls(ui);
+        connectTurnMouse(ui, mouse);
         guards.SpeelveldBezig = false;
         spel.Lok = local_;
         spel.Ext = otherArmy(spel.Lok);
@@ -109,7 +112,9 @@ protected:
     Spel spel;
     MovePictures pictures{ui, spel.state};
     cards::BoardPicks picks{spel.state, pictures};
-    TurnMouse mouse{spel, guards, ui, pictures, picks};
+    TurnPanelControls turnPanel{ui};
+    BoardFramesControls boardFrames{ui, spel.state};
+    TurnMouse mouse{spel, guards, turnPanel, boardFrames, pictures, picks};
     QStringList asked;
     platform::MsgResult answer = platform::MsgResult::Yes;
 
@@ -251,39 +256,6 @@ class GreenTurnTest : public TurnMouseWindow {
 protected:
     GreenTurnTest() : TurnMouseWindow(G) {}
 };
-
-TEST_F(GreenTurnTest, BothDiceOfferTheCampForASumOfSixOrASix)
-{
-    struct DiceCase {
-        qint16 d1, d2;
-        bool leaves;
-    };
-    for (const DiceCase c : {DiceCase{3, 3, true}, {4, 2, true}, {6, 5, true}, {5, 5, false}, {2, 3, false}}) {
-        spel.beurt.BeurtStatus = BeideStenen;
-        spel.beurt.D1 = c.d1;
-        spel.beurt.D2 = c.d2;
-        mouse.vehicleChoice.Kies_Voertuig(G, 2);
-        EXPECT_EQ(spel.beurt.BeurtStatus, c.leaves ? BeideStenenKamp : BeideStenen) << c.d1 << "+" << c.d2;
-        spel.beurt.Veh1 = -1;
-    }
-}
-
-TEST_F(GreenTurnTest, NoCampVehicleLeavesWithoutFuelAFullHqOrAnEmptyCamp)
-{
-    spel.beurt.D1 = 6;
-    const auto refused = [this] {
-        spel.beurt.BeurtStatus = Steen1Eerst;
-        mouse.vehicleChoice.Kies_Voertuig(G, 0);
-        return spel.beurt.BeurtStatus == Steen1Eerst;
-    };
-    spel.Brandstof(G) = 2;
-    EXPECT_TRUE(refused());
-    spel.Brandstof(G) = 0;
-    campHolds(spel.state, G, 0);
-    EXPECT_TRUE(refused());
-    campHolds(spel.state, G, 5);
-    EXPECT_FALSE(refused());
-}
 
 TEST_F(GreenTurnTest, OnlyAPlainFirstMoveBarsItsVehicleFromTheSecondAction)
 {

@@ -4,10 +4,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-// The log's lines without their time ("getting data of extern players at ").
-inline QStringList logTexts(const QString& logFile)
+// The lines of the log at `path` that end in a time, without their time ("getting data of
+// extern players at ").
+inline QStringList logTexts(const QString& path)
 {
-    QFile file(logFile);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression timed(QStringLiteral("^(.* at )\\d\\d:\\d\\d:\\d\\d\r?$"));
