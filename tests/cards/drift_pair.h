@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/board_frames_controls.h"
-#include "app/turn_panel_controls.h"
 #include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
-#include "app/board_views.h"
 #include "board/invariants.h"
-#include "app/window_layout.h"
+#include "board/occupancy.h"
 #include "cards/ambush_answers.h"
 #include "cards/personnel_mirror.h"
 #include "cards/personnel_picks.h"
@@ -22,7 +19,7 @@
 #include "link/saved_game.h"
 #include "opponent/opponent_turn.h"
 #include "opponent/question_answers.h"
-#include "platform/dialogs.h"
+#include "platform/message_box.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "tests/support/anna_against_bob.h"
@@ -38,14 +35,8 @@
 #include "turn/safe_conduct.h"
 #include "turn/spel.h"
 #include "turn/turn_messages.h"
-#include "widgets/controls.h"
-#include "widgets/twips.h"
 
 #include <QDir>
-#include <QFrame>
-#include <QGroupBox>
-#include <QWidget>
-#include "widgets/picture.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,7 +45,7 @@
 #include <map>
 #include <memory>
 
-// Two copies of one game, one window at a time. Anna acts: she plays her card through her real
+// Two copies of one game, one at a time. Anna acts: she plays her card through her real
 // routine against a fake Bob that records every file she writes and answers as the row says.
 // Then Bob's real copy (the other army, the same position) follows her turn: his opponent's-turn
 // loop is fed her recorded files in order, his boxes are answered as the row says, and every
@@ -64,15 +55,11 @@ namespace drift_test {
 
 using namespace board;
 
-// One copy's window and game. The cards and the opponent's turn show on recorded views; the
-// turn's own routines (the draws, the picks) still show on the window's controls.
+// One copy's game, without a window: the turn, the cards and the opponent's turn show on
+// recorded views.
 struct Copy {
     QString name;
-    QWidget window;
-    Controls ui;
     turn::Spel spel;
-    TurnPanelControls turnPanel{ui};
-    BoardFramesControls boardFrames{ui, spel.state};
     TestOpponentWait opponentWait;
     Guards guards{opponentWait};
     rules_test::RecordedPictures pictures;
@@ -143,9 +130,6 @@ protected:
         ASSERT_TRUE(saves.isValid());
         global().ArmyFolder = {QStringLiteral("groen/"), QStringLiteral("bruin/")};
         for (Copy* c : {&anna, &bob}) {
-            createControls(&c->window, c->ui);
-            window_layout::applyDesign(c->ui);
-            twips::place(c->ui.Speelveld, 0, 0, 25300, 13210);
             c->guards.SpelActief = true;
             c->guards.SpeelveldBezig = false;  // start-up is over
         }
@@ -172,11 +156,10 @@ protected:
             c->spel.state.ZichtLeger = c->spel.Lok;
             c->spel.deck = deck;
             c->spel.beurt.Beurt = armyNumber(annaArmy) == 1 ? 1 : 2;
-            window_layout::Init_Speelveld(c->ui, c->spel.state);
-            if (c->spel.Lok == Geregeld)
-                board_view::Toon_Speelveld_Groen(c->ui, c->spel.state);
-            else
-                board_view::Toon_Speelveld_Bruin(c->ui, c->spel.state);
+            // As the board is drawn in the copy's own view: an empty board message and the
+            // occupancy rebuilt from the positions.
+            global().BoardMessage.clear();
+            rebuildOccupancy(c->spel.state);
         }
         sent.clear();
         discardSlot = 0;
@@ -231,14 +214,14 @@ protected:
             RadioYamboShow show(anna.views, spel, anna.pictures, anna.guards, cardBoxes);
             cards::RadioYamboChoice choice(spel, anna.guards, anna.pictures);
             QObject::connect(&show, &RadioYamboShow::RadioYamboKeuze, [&](turn::KompasKaart c) { choice.RadioYamboKeuze(c); });
-            turn::BoardDoubleClick board(spel, anna.guards, anna.boardFrames, anna.pictures);
+            turn::BoardDoubleClick board(spel, anna.guards, anna.frames, anna.pictures);
             cards::BoardPicks boardPicks(spel.state, anna.pictures);
-            turn::VehicleChoice picks(spel, anna.guards, anna.turnPanel, anna.boardFrames, anna.pictures, board,
+            turn::VehicleChoice picks(spel, anna.guards, anna.panel, anna.frames, anna.pictures, board,
                                       boardPicks);
             annaClicksVehicle = [&](Leger a, qint16 v) { picks.Kies_Voertuig(a, v); };
             CardPanel panel(anna.views, spel);
             annaPanel = &panel;
-            CardDraws draws(anna.turnPanel, spel, anna.guards);
+            CardDraws draws(anna.panel, spel, anna.guards);
             QObject::connect(&draws, &CardDraws::Toon_RadioYambo_Kaart, [&] { show.Toon_RadioYambo_Kaart(); });
             QObject::connect(&draws, &CardDraws::KK3_Click, [&] { panel.KK3_Click(); });
             while (CardDraws::isDrawState(spel.beurt.BeurtStatus) && anna.guards.SpelActief) {

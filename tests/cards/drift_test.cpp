@@ -167,7 +167,7 @@ TEST_F(DriftPair, TheShotAtTheJeep)
         bob.yes = r.bobYes;
         annaDoes([&] {
             turn::reportWorp(anna.guards, t.D1, t.D2);
-            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.boardFrames, anna.pictures);
+            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.frames, anna.pictures);
             click.doubleClickSquare(jeepSquare);
             turn::reportActie(anna.guards, anna.spel, {1, turn::Dobbelsteen1, false, true});
         });
@@ -239,9 +239,9 @@ TEST_F(DriftPair, TheJeepLeavingItsIslandBoardsAlikeOnBothCopies)
         t.D2 = 4;
         annaDoes([&] {
             turn::reportWorp(anna.guards, t.D1, t.D2);
-            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.boardFrames, anna.pictures);
+            turn::BoardDoubleClick click(anna.spel, anna.guards, anna.frames, anna.pictures);
             cards::BoardPicks picks(anna.spel.state, anna.pictures);
-            turn::VehicleChoice choice(anna.spel, anna.guards, anna.turnPanel, anna.boardFrames, anna.pictures, click,
+            turn::VehicleChoice choice(anna.spel, anna.guards, anna.panel, anna.frames, anna.pictures, click,
                                        picks);
             t.BeurtStatus = turn::Steen1Eerst;
             choice.Kies_Voertuig(Geregeld, Jeep);

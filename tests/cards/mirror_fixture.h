@@ -10,7 +10,6 @@
 #include "tests/support/fake_card_boxes.h"
 #include "tests/support/fake_turn_panel.h"
 #include "tests/turn/rules_fixture.h"
-#include "app/move_pictures.h"
 #include "turn/spel.h"
 
 #include <QFile>
