@@ -60,8 +60,9 @@ public:
     // What keeps handlers that run inside other handlers' waits out (docs/waits.md). Its waits
     // for the other copy reach the stop of the game (gameButtons.stop) through this window.
     Guards guards{*this};
-    // The player link and the game control as the controls show them (the turn panel, built
-    // below, is only named here).
+    // The turn panel, as the turn, the cards, the replay and the game control show it.
+    TurnPanelControls turnPanel{ui};
+    // The player link and the game control as the controls show them.
     LocalPlayerControls localPlayer{ui};
     PlayerListControls playerList{ui};
     LinkDialogControls linkDialogs{ui};
@@ -71,8 +72,7 @@ public:
     PlayerLink players{linkViews, sound, guards};
     // The one game of this window.
     turn::Spel spel;
-    // The turn panel and the frames over the board, as the turn, the cards and the replay show them.
-    TurnPanelControls turnPanel{ui};
+    // The frames over the board, as the turn, the cards and the replay show them.
     BoardFramesControls boardFrames{ui, spel.state};
     // The card boxes, and what the cards and the opponent's turn show.
     CardBoxControls cardBoxView{ui};
