@@ -17,7 +17,7 @@
 
 // Anna's copy against Bob's fake copy in a shared folder, with a data folder for the saved
 // games, the dice of the toss scripted and the boxes answered by their titles. `Copy` is her
-// copy: LinkCore without a window, or LinkWindow, the main window.
+// copy without a window: LinkCore, or LinkCoreOpponent where she follows his turn too.
 template <typename Copy>
 class GameSequenceFixture : public Copy {
 protected:

@@ -1,4 +1,4 @@
-#include "link_window.h"
+#include "link_core_opponent.h"
 #include "game_stop_fixture.h"
 
 #include "base/message_board.h"
@@ -15,15 +15,15 @@ using platform::MsgResult;
 
 namespace {
 
-// The stop tests that follow his turn on the window, with the real opponent's turn.
-class GameStopTest : public GameStopFixture<LinkWindow> {
+// The stop tests that follow his turn, with the real opponent's turn, without a window.
+class WaitStopTest : public GameStopFixture<LinkCoreOpponent> {
 protected:
     // Bob's copy as the game's: his turn followed by the real opponent's turn.
     void realOpponentTurn()
     {
-        rewire(&window->sequence, &GameSequence::Beurt_Tegenspeler, [this] {
+        rewire(&sequence, &GameSequence::Beurt_Tegenspeler, [this] {
             inWait = true;
-            window->opponentTurn.Beurt_Tegenspeler();
+            opponentTurn.Beurt_Tegenspeler();
         });
     }
 
@@ -57,10 +57,9 @@ struct WaitCase {
 // Every wait for the other copy has two ways out when he never answers: the player's stop
 // (usable in the wait) and his stop file (seen in the wait). Either brings the idle window
 // back; before the first turn a stop calls the start off, during the turns both keep the game.
-TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
+TEST_F(WaitStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
 {
     using turn::Vraag;
-    Guards& guards = window->guards;
     const auto waiting = [this] { return inWait; };
     // Inside a scripted own turn of Anna's (she won the toss): the wait starts at once.
     const auto ownTurnWait = [this](std::function<void()> wait) {
@@ -79,15 +78,15 @@ TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
         {"the deck", false, [this] { bobStarts(); tosses = {{2, 9}}; },
          [this] { return logTexts().contains("anna plays with the brown army at "); }},
         {"his turn", true, [this] { bobWinsTheToss(); }, waiting},
-        {"his deletion of this side's dice", true, ownTurnWait([&guards] {
+        {"his deletion of this side's dice", true, ownTurnWait([this] {
              turn::writeWorpBestand(guards, 3, 4);
              message_file::Wacht_Op_Tegenspeler(guards);
          }), waiting},
-        {"his answer to a question", true, ownTurnWait([&guards] {
+        {"his answer to a question", true, ownTurnWait([this] {
              turn::Stel_Vraag(guards, Vraag::JeepBeschoten);
              EXPECT_FALSE(turn::Wacht_Op_Antwoord(guards).has_value());
          }), waiting},
-        {"a message file the folder refuses", true, ownTurnWait([this, &guards] {
+        {"a message file the folder refuses", true, ownTurnWait([this] {
              ASSERT_TRUE(QDir(shared.path()).mkpath("anna.wrp/taken"));
              turn::writeWorpBestand(guards, 3, 4);
          }), waiting},
@@ -105,9 +104,9 @@ TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
             global().ExtUsers.player(1)->active = !button;
             bool stopUsable = false;
             onceReady(w.waiting, [&, button, inTurns = w.inTurns] {
-                stopUsable = window->ui.cmdStop->isEnabled();
+                stopUsable = this->stopUsable();
                 if (button)
-                    window->ui.cmdStop->click();
+                    clickStop();
                 else
                     bob_.send(Kind::StopBestand, {{"STATUS", inTurns ? "SAVE" : "CANCEL"}});
             });
@@ -121,7 +120,7 @@ TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
             const QStringList left = button && !w.inTurns ? QStringList{"anna.stp"} : QStringList{};
             EXPECT_EQ(gameFiles(), left);
             QDir(sharedFile("anna.wrp")).removeRecursively();
-            window->guards.PendingFile.clear();
+            guards.PendingFile.clear();
         }
     }
 }
@@ -129,7 +128,7 @@ TEST_F(GameStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
 // His stop file during his turn, by its status: saved here too, won, or the start called off
 // after this side had begun (a resumed game is kept, a new one has nothing to keep). A status
 // this copy does not know is logged and kept as a save, so no position is lost.
-TEST_F(GameStopTest, HisStopIsActedOnByItsStatus)
+TEST_F(WaitStopTest, HisStopIsActedOnByItsStatus)
 {
     struct Case {
         const char* status;
@@ -150,7 +149,7 @@ TEST_F(GameStopTest, HisStopIsActedOnByItsStatus)
         SCOPED_TRACE(std::string(c.status) + (c.resumed ? ", resumed" : ""));
         messageTitles.clear();
         QFile::remove(saved_game::BewaardSpel());
-        window->spel.Gewonnen = false;
+        spel.Gewonnen = false;
         if (c.resumed) {
             saveGameForAnna(5);  // Bob, green, moves in turn 5
             answers["Vorig spel verder zetten?"] = MsgResult::Yes;
@@ -167,7 +166,7 @@ TEST_F(GameStopTest, HisStopIsActedOnByItsStatus)
         EXPECT_EQ(messageTitles.filter(QRegularExpression("^(Spel wordt|U heeft gewonnen)")),
                   c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
         EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), c.saved);
-        EXPECT_EQ(window->spel.Gewonnen, c.won);
+        EXPECT_EQ(spel.Gewonnen, c.won);
         if (c.log) {
             EXPECT_TRUE(logTexts().contains(QString::fromLatin1(c.log)));
         }
@@ -178,28 +177,28 @@ TEST_F(GameStopTest, HisStopIsActedOnByItsStatus)
 // Bob's copy vanished while Anna waits for him: once his presence is lost the board says so
 // once and the log too; her stop then saves and brings the idle window back at once, without
 // waiting a minute for a copy that is not there, and leaves no file of the game behind.
-TEST_F(GameStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
+TEST_F(WaitStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
 {
     bobWinsTheToss();
     const QString notice = Format_Board_Message("uw tegenstander is niet meer aanwezig - u kunt het spel stoppen en bewaren");
     // A wait that does not end at its first test offers the stop: none may during the stop.
     bool stopping = false;
     int waitsDuringTheStop = 0;
-    OpponentWait& stop = window->guards.opponentWait();
+    OpponentWait& stop = guards.opponentWait();
     TestOpponentWait counting;
     counting.onOfferStop = [&](bool usable) {
         waitsDuringTheStop += stopping;
         return stop.offerStop(usable);
     };
     counting.onWatch = [&](bool waiting) { stop.watch(waiting); };
-    window->guards.setOpponentWait(counting);
+    guards.setOpponentWait(counting);
     QString board;
     onceReady([this] { return inWait; }, [&] {
         global().ExtUsers.player(1)->active = false;
         QTimer::singleShot(300, [&] {
             board = global().BoardMessage;
             stopping = true;
-            window->ui.cmdStop->click();
+            clickStop();
             stopping = false;
         });
     });

@@ -23,7 +23,7 @@ protected:
         link.setUp(pollTimer);
     }
 
-    // Her copy's parts as the tests of the game sequence reach them, with or without a window.
+    // Her copy's parts as the tests of the game sequence reach them.
     turn::Spel& game() { return spel; }
     Guards& gameGuards() { return guards; }
     GameSequence& gameSequence() { return sequence; }

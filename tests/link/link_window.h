@@ -38,16 +38,6 @@ protected:
         LinkTestBase::TearDown();
     }
 
-    // Her copy's parts as the tests of the game sequence reach them, with or without a window.
-    turn::Spel& game() { return window->spel; }
-    Guards& gameGuards() { return window->guards; }
-    GameSequence& gameSequence() { return window->sequence; }
-    bool dicePanelUsable() const { return window->ui.frDices->isEnabled(); }
-    void setStartUsable(bool usable) { window->ui.cmdStart->setEnabled(usable); }
-    bool startUsable() const { return window->ui.cmdStart->isEnabled(); }
-    bool stopUsable() const { return window->ui.cmdStop->isEnabled(); }
-    void startGame() { window->gameButtons.cmdStart_Click(); }
-
     // The picker answers with these folders, one per click, then cancels.
     void pickFolders(const QStringList& folders)
     {

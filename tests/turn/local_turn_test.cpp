@@ -1,83 +1,13 @@
-#include "turn/local_turn.h"
+#include "tests/turn/local_turn_fixture.h"
 
-#include "base/dice.h"
-#include "base/global.h"
-#include "base/logboek.h"
 #include "base/message_board.h"
-#include "platform/message_box.h"
-#include "tests/support/anna_against_bob.h"
-#include "tests/support/fake_turn_panel.h"
 #include "tests/support/log_texts.h"
-#include "tests/support/recorded_sounds.h"
 #include "tests/support/rewire.h"
 #include "tests/turn/rules_fixture.h"
-#include "tests/turn/turn_script.h"
-#include "turn/dice_panel.h"
 #include "turn/move.h"
 
 using namespace turn;
 using board::Geregeld;
-
-namespace {
-
-// Anna's own turn as army 1 against Bob through their shared folder, without a window: the turn
-// panel keeps what the player would see, every message box is answered OK and recorded. The
-// game's waits run at a hundredth of their time (a process of its own, as ctest runs it).
-class LocalTurnTest : public AnnaAgainstBob {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("TARVELON_TIME_SCALE"))
-            qputenv("TARVELON_TIME_SCALE", "0.01");
-    }
-
-    void SetUp() override
-    {
-        AnnaAgainstBob::SetUp();
-        ASSERT_TRUE(logDir.isValid());
-        ASSERT_TRUE(logboek::open(logPath()));
-        platform::setMsgAnswerer([this](const QString& title, const QString&) {
-            messageTitles << title;
-            return platform::MsgResult::Ok;
-        });
-        Build_Dice_Table();
-        spel.Lok = Geregeld;
-        spel.Ext = board::Rebellen;
-        spel.beurt.Beurt = 1;
-        spel.beurt.beurtStart();
-        dealTurnDeck(spel.deck, {});
-        guards.SpelActief = true;
-        panel.showAndEnable(PanelItem::frDices);
-    }
-
-    void TearDown() override
-    {
-        platform::setMsgAnswerer({});
-        logboek::close();
-    }
-
-    QString logPath() const { return QDir(logDir.path()).filePath(QStringLiteral("Tarvelon.log")); }
-    QStringList turnFiles() const { return QDir(shared.path()).entryList({QStringLiteral("anna.*")}, QDir::Files); }
-    TurnFields& beurt() { return spel.beurt; }
-
-    // The player presses a button or double-clicks a die: only what he can reach answers.
-    std::function<void()> press(PanelItem item, void (DicePanel::*handler)())
-    {
-        return [this, item, handler] {
-            EXPECT_TRUE(panel.usable(item)) << "the player cannot reach item " << int(item);
-            if (panel.usable(item))
-                (dice.*handler)();
-        };
-    }
-
-    QTemporaryDir logDir;
-    QStringList messageTitles;
-    Spel spel;
-    FakeTurnPanel panel;
-    RecordedSounds sounds;
-    DicePanel dice{panel, spel, sounds};
-    LocalTurn localTurn{panel, spel, guards, dice};
-};
 
 TEST_F(LocalTurnTest, EindeBeurtBeforeTheRollEndsTheTurnWithoutAFileAndCountsTheFuelDown)
 {
@@ -383,5 +313,3 @@ TEST_F(LocalTurnTest, TheVehicleChoiceHintAnnouncesTheSixRule)
             << shown.toStdString();
     }
 }
-
-} // namespace

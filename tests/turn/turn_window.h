@@ -7,9 +7,8 @@
 
 #include <QDir>
 
-// The main window in an own turn of army 1 (Anna against Bob through a shared folder), with a
-// scripted player (ScriptedPlayer) and a fake other copy (FileConsumer) that reads and deletes
-// the turn's files as Bob's copy does.
+// The main window in an own turn of army 1 (Anna against Bob through a shared folder), with the
+// hand and the top of the deck as the test deals them.
 class TurnWindow : public LinkWindow {
 protected:
     void SetUp() override
@@ -36,8 +35,6 @@ protected:
     {
         dealTurnDeck(window->spel.deck, hand, top);
     }
-
-    QStringList turnFiles() const { return QDir(shared.path()).entryList({QStringLiteral("anna.*")}, QDir::Files); }
 
     turn::TurnFields& beurt() { return window->spel.beurt; }
 
