@@ -6,14 +6,39 @@
 
 namespace platform {
 
-double timeScale()
+namespace {
+
+double validScale(double value)
 {
-    static const double scale = [] {
+    return value > 0.0 && std::isfinite(value) ? value : 1.0;
+}
+
+double& currentScale()
+{
+    static double scale = [] {
         bool ok = false;
         const double value = qEnvironmentVariable("TARVELON_TIME_SCALE").toDouble(&ok);
-        return ok && value > 0.0 && std::isfinite(value) ? value : 1.0;
+        return ok ? validScale(value) : 1.0;
     }();
     return scale;
+}
+
+} // namespace
+
+double timeScale()
+{
+    return currentScale();
+}
+
+ScopedTimeScale::ScopedTimeScale(double scale)
+    : before_(currentScale())
+{
+    currentScale() = validScale(scale);
+}
+
+ScopedTimeScale::~ScopedTimeScale()
+{
+    currentScale() = before_;
 }
 
 int scaledInterval(double ms)

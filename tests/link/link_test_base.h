@@ -2,6 +2,7 @@
 
 #include "base/logboek.h"
 #include "tests/support/log_texts.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "temp_settings.h"
 #include "tests/support/global_reset.h"
@@ -10,16 +11,10 @@
 #include <gtest/gtest.h>
 
 // What every test of the link starts from: fresh program-wide variables, settings and log, and
-// message boxes answered and recorded. The game's waits run at a hundredth of their time when
-// the test chooses the time scale (a process of its own, as ctest runs it).
+// message boxes answered and recorded. The game's waits run at a hundredth of their time for
+// the life of the test.
 class LinkTestBase : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("TARVELON_TIME_SCALE"))
-            qputenv("TARVELON_TIME_SCALE", "0.01");
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(logboek::open(logDir.filePath(QStringLiteral("Tarvelon.log"))));
@@ -39,6 +34,7 @@ protected:
     // The log's lines without their time ("getting data of extern players at ").
     QStringList logTexts() const { return ::logTexts(logDir.filePath(QStringLiteral("Tarvelon.log"))); }
 
+    platform::ScopedTimeScale timeScale{0.01};
     GlobalReset globals;
     TempSettings settings;
     QTemporaryDir logDir;

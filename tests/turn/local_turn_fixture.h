@@ -3,6 +3,7 @@
 #include "base/dice.h"
 #include "base/global.h"
 #include "base/logboek.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/fake_turn_panel.h"
@@ -17,15 +18,9 @@
 
 // Anna's own turn as army 1 against Bob through their shared folder, without a window: the turn
 // panel keeps what the player would see, every message box is answered OK and recorded. The
-// game's waits run at a hundredth of their time (a process of its own, as ctest runs it).
+// game's waits run at a hundredth of their time for the life of the test.
 class LocalTurnTest : public AnnaAgainstBob {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("TARVELON_TIME_SCALE"))
-            qputenv("TARVELON_TIME_SCALE", "0.01");
-    }
-
     void SetUp() override
     {
         AnnaAgainstBob::SetUp();
@@ -68,6 +63,7 @@ protected:
     }
     std::function<void()> press(turn::PanelItem item, void (DicePanel::*handler)()) { return press(item, dice, handler); }
 
+    platform::ScopedTimeScale timeScale{0.01};
     QTemporaryDir logDir;
     QStringList messageTitles;
     turn::Spel spel;
