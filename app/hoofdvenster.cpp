@@ -42,6 +42,8 @@ Hoofdvenster::Hoofdvenster(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icoon.png")));
     setObjectName(QStringLiteral("Hoofdvenster"));
     setAccessibleName(platform::ProgramTitle);
+    // The game's boxes open over this window, as the link's dialogs do.
+    platform::setMessageBoxOwner(this);
     createControls(this, ui);
     window_layout::applyDesign(ui);
     connectTurnMouse(ui, mouse);

@@ -70,17 +70,16 @@ void Invitations::Poll_Invitations()
     const ExternalPlayer* selected = players.current();
     views_.list.setUsable(PlayerListView::Item::cmdRequestToPlay, selected && views_.local.present() && selected->active);
 
-    if (players.Verbonden)
+    if (players.Verbonden) {
+        // The connected player invites again only when his copy has started anew and no longer
+        // knows the connection; between games that invitation is answered as any other.
+        if (!guards_.SpelActief)
+            takeInvitation(players.CurExtUser);
         return;
-    for (int i = 1; i <= players.count(); ++i) {
-        const QString invitation = link_files::peerFile(i, InvitationExtension);
-        if (!nameLearned(i) || invitation.isEmpty() || !File_Exists(invitation))
-            continue;
-        if (!believable(i, invitation, false))
-            continue;
-        if (answerInvitation(i))
-            return;
     }
+    for (int i = 1; i <= players.count(); ++i)
+        if (takeInvitation(i))
+            return;
 
     if (players.Verbonden)
         return;
@@ -105,6 +104,14 @@ bool Invitations::believable(int i, const QString& path, bool needsInvitation)
             + player.name + QStringLiteral(" at "));
     link_files::removeUntilGone(path);
     return false;
+}
+
+bool Invitations::takeInvitation(int i)
+{
+    const QString invitation = link_files::peerFile(i, InvitationExtension);
+    if (!nameLearned(i) || invitation.isEmpty() || !File_Exists(invitation))
+        return false;
+    return believable(i, invitation, false) && answerInvitation(i);
 }
 
 bool Invitations::answerInvitation(int i)

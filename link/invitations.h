@@ -20,7 +20,8 @@ public:
     void cmdRequestToPlay_Click();
 
     // Every 500 ms from the poll timer: keeps "Uitnodigen" usable only when the selected player
-    // is present, answers an invitation, and notices the acceptance of our own.
+    // is present, answers an invitation, and notices the acceptance of our own. Connected, it
+    // answers only an invitation of the connected player, and only while no game runs.
     void Poll_Invitations();
 
     // "Verbreken": deletes the link's files in the opponent's folder and brings the link back
@@ -29,6 +30,9 @@ public:
     void cmdDisconnect_Click();
 
 private:
+    // Player i's invitation, when there is one to believe, put to the local player. True when he
+    // accepted.
+    bool takeInvitation(int i);
     // Asks the local player about player i's invitation. True when he accepted.
     bool answerInvitation(int i);
     // Player i accepted our invitation: connect.

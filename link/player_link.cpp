@@ -8,6 +8,7 @@
 #include "link/local_identity.h"
 #include "link/player_names.h"
 #include "platform/settings.h"
+#include "platform/temporary_files.h"
 #include "platform/wait.h"
 #include "turn/turn_panel.h"
 
@@ -65,6 +66,7 @@ void PlayerLink::Init_ExternUsers()
 
     Logboek(QStringLiteral("getting identity data of local player at "));
     establishLocalID();
+    platform::setTemporaryFileOwner(g.LocalID);
 
     g.LocalUser = storedName(QStringLiteral("LocalUser"));
     g.OldLocalUser = storedName(QStringLiteral("OldLocalUser"));
@@ -91,9 +93,11 @@ void PlayerLink::Init_ExternUsers()
                                           + QStringLiteral(". de gegevens van je externe spelers worden opgehaald. even geduld aub..."));
 
     externalPlayers.load();
-    // Whatever messages a previous run left behind; other files stay.
+    // Whatever messages a previous run left behind, and the temporary files of a write it did
+    // not finish; other files stay.
     for (const ExternalPlayer& player : g.ExtUsers)
         message_kinds::deleteMessageFiles(player.folder);
+    removeLeftoverTemporaryFiles();
 
     g.ExtUsers.CurExtUser = 0;
     Wait(8500);
@@ -111,6 +115,17 @@ void PlayerLink::Init_ExternUsers()
     Logboek(QStringLiteral("enabling poll timer at "));
     if (pollTimer_)
         pollTimer_->start();
+}
+
+void PlayerLink::removeLeftoverTemporaryFiles()
+{
+    const Global& g = global();
+    QStringList folders{g.DataFolder};
+    for (const ExternalPlayer& player : g.ExtUsers)
+        folders << player.folder;
+    for (const QString& folder : folders)
+        for (const QString& path : platform::removeOwnTemporaryFiles(folder))
+            Logboek(QStringLiteral("removed leftover temporary file ") + path + QStringLiteral(" at "));
 }
 
 void PlayerLink::Action_Timer_Timer()

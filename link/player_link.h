@@ -24,8 +24,9 @@ public:
     // The link's controls in their start state, and the poll timer; once the controls exist.
     void setUp(QTimer& pollTimer);
 
-    // Start-up of the link: identity, name (asked for when there is none), external players,
-    // empty shared folders, the welcome texts, the idle window and the poll timer. Returns only
+    // Start-up of the link: identity (which names this copy's temporary files), name (asked for
+    // when there is none), external players, empty shared folders (their message files and this
+    // copy's leftover temporary files go, and so do those of the data folder), the welcome texts, the idle window and the poll timer. Returns only
     // once the local player has a name.
     void Init_ExternUsers();
 
@@ -42,6 +43,10 @@ public:
     Invitations invitations;
 
 private:
+    // This copy's temporary files that a write killed halfway left in the data folder and in
+    // every shared folder, removed and logged.
+    void removeLeftoverTemporaryFiles();
+
     link_views::LinkViews views_;
     Guards& guards_;
     QTimer* pollTimer_ = nullptr;

@@ -97,13 +97,17 @@ QString actionCodeProblem(const turn::TargetRule& rule, const OpponentAction& a)
     return QStringLiteral("ACT %1 where the rules make it %2").arg(a.ACT).arg(rule.act);
 }
 
-// The action carried out on the trial copy `trial`, for its heading and its soundness.
+// The action carried out on the trial copy `trial`, for its heading and its soundness. DIRECT
+// is judged only where the move takes the vehicle's heading from it, on a road square: into his
+// camp, HQ or island the move sets the heading itself, and his copy may have left any heading
+// in DIRECT there (an HQ entry keeps the one the vehicle had), which the board never shows.
 QString trialProblem(const GameState& s, GameState& trial, Leger lok, Leger ext, const OpponentAction& a,
                      const FollowPlan& plan)
 {
     NoPictures none;
     applyAction(trial, none, lok, ext, a, plan);
-    if (a.ACT != turn::Schieten && trial.DirVeh(ext, a.VEH) != a.DIRECT)
+    const bool headingFromDirect = a.ACT != turn::Schieten && turn::fixedHeading(ext, a.VEH, a.TO) < 0;
+    if (headingFromDirect && trial.DirVeh(ext, a.VEH) != a.DIRECT)
         return QStringLiteral("DIRECT %1 where the move ends facing %2").arg(a.DIRECT).arg(trial.DirVeh(ext, a.VEH));
     const QStringList before = checkInvariants(s);
     for (const QString& violation : checkInvariants(trial))

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTranslator>
 
 namespace platform {
@@ -20,9 +21,17 @@ QMessageBox::Icon toQt(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+QPointer<QWidget>& owner()
+{
+    static QPointer<QWidget> current;
+    return current;
+}
+
 MsgResult showMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                          QWidget* parent)
 {
+    if (!parent && owner() && owner()->isVisible())
+        parent = owner();
     QMessageBox box(toQt(icon), title, text,
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent);
@@ -38,6 +47,11 @@ MsgResult showMessageBox(const QString& text, MsgButtons buttons, MsgIcon icon, 
 void useWidgetMessageBoxes()
 {
     setMsgPresenter(showMessageBox);
+}
+
+void setMessageBoxOwner(QWidget* newOwner)
+{
+    owner() = newOwner;
 }
 
 void loadDutchTranslation()

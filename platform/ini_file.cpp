@@ -1,8 +1,8 @@
 #include "platform/ini_file.h"
 
+#include "platform/temporary_files.h"
 #include "platform/windows1252.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,16 +140,14 @@ void endLine(QByteArray& line)
 
 // Replaces `path` in one step: the new contents go to a temporary file in the same folder,
 // which is then renamed over it. The temporary name ends in ".tmp", never in the extension of
-// a message file, so the opponent never takes it for one.
+// a message file, so the opponent never takes it for one, and names its owner
+// (platform/temporary_files), whose next start removes it when a killed write left it behind.
 bool replaceFile(const QString& path, const QByteArray& bytes)
 {
-    static int serial = 0;
     const QDir folder = QFileInfo(path).dir();
     QFile temp;
     for (int attempt = 0; attempt < 100 && !temp.isOpen(); ++attempt) {
-        temp.setFileName(folder.filePath(QStringLiteral(".tarvelon-%1-%2.tmp")
-                                             .arg(QCoreApplication::applicationPid())
-                                             .arg(++serial)));
+        temp.setFileName(temporaryFileName(folder));
         if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !temp.exists())
             return false;
     }

@@ -47,7 +47,8 @@ const char* const RadioYambo[20][2] = {
      "Elke commando of genie van u met een mijn aan boord gaat uit het spel; zijn kompagnieën gaan naar uw reserve."},
 };
 
-// Personnel cards, cards 21..32: played before rolling the dice.
+// Personnel cards, cards 21..32: played before rolling the dice, except Contra spionage (24) and
+// Vrijgeleide (29), which answer what the enemy does.
 const char* const Personnel[12][2] = {
     {"Camouflage",
      "Tot twee kompagnieën uit uw kamp stappen in één van uw voertuigen, zolang er plaats is."},
@@ -84,6 +85,13 @@ CardText cardText(int n)
     if (n >= 21 && n <= 32)
         return {QString::fromUtf8(Personnel[n - 21][0]), QString::fromUtf8(Personnel[n - 21][1])};
     return {};
+}
+
+QString personnelFooter(int n)
+{
+    if (n == 24 || n == 29)
+        return QStringLiteral("deze kaart gebruikt u als antwoord op de vijand");
+    return QStringLiteral("speel deze kaart voor u de dobbelstenen gooit");
 }
 
 QString cardFile(int n)

@@ -47,7 +47,7 @@ QImage drawRadioYambo(int n, const CardText& text)
     return image;
 }
 
-// A personnel order: the card's name, a rule, then what it does.
+// A personnel order: the card's name, a rule, what it does, and at its foot when it is used.
 QImage drawPersonnel(int n, const CardText& text)
 {
     QImage image(288, 204, QImage::Format_ARGB32);
@@ -64,7 +64,11 @@ QImage drawPersonnel(int n, const CardText& text)
     p.setPen(QPen(PersonnelInk, 1.5));
     p.drawLine(QPointF(30, 74), QPointF(258, 74));
     p.setPen(Ink);
-    drawFittedText(p, QRectF(10, 80, 268, 118), text.effect, Face::Serif, 16, false, Qt::AlignHCenter | Qt::AlignTop);
+    drawFittedText(p, QRectF(10, 80, 268, 96), text.effect, Face::Serif, 16, false, Qt::AlignHCenter | Qt::AlignTop);
+    p.setPen(QPen(PersonnelInk, 1.0));
+    p.drawLine(QPointF(30, 180), QPointF(258, 180));
+    p.setPen(PersonnelInk);
+    drawFittedText(p, QRectF(6, 182, 276, 19), personnelFooter(n), Face::Sans, 12, true, Qt::AlignCenter);
     return image;
 }
 

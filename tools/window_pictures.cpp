@@ -168,10 +168,6 @@ QImage personnelBackground()
     p.setPen(QPen(QColor(0x6a, 0x55, 0x2a), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(16, 218, 298, 214));
-    p.setPen(QColor(0x4a, 0x3a, 0x1a));
-    p.setFont(font(Face::Sans, 12, true));
-    p.drawText(QRectF(10, 440, 310, 50), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("speel deze kaart voor u de dobbelstenen gooit"));
     return image;
 }
 

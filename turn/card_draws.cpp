@@ -3,7 +3,7 @@
 #include "base/logboek.h"
 #include "messages/message_file.h"
 #include "platform/message_box.h"
-#include "platform/wait.h"
+#include "turn/state_wait.h"
 #include "turn/turn_messages.h"
 
 using namespace turn;
@@ -145,11 +145,12 @@ void CardDraws::derdeKaart(BeurtFase s)
 
 void CardDraws::verwerpen(BeurtFase s)
 {
-    // The stop button is out of reach since the roll, so only the card panel moves on from here.
-    platform::waitUntil([this, s] { return spel_.beurt.BeurtStatus != s; });
+    // The stop button is out of reach since the roll, so only the card panel or his stop moves
+    // on from here.
+    waitForNewState(guards_, spel_.beurt, s);
     const BeurtFase sentBack = afterDraw(s);
     if (spel_.beurt.BeurtStatus != sentBack)
-        return;  // "Sluit": back to the three thumbnails
+        return;  // "Sluit": back to the three thumbnails, or his stop
 
     panel_.setShown({PanelItem::Personnel, PanelItem::KK3}, false);
     panel_.setShown({PanelItem::KK1, PanelItem::KK2}, true);
@@ -177,5 +178,5 @@ void CardDraws::verwerpen(BeurtFase s)
 // The view is closed, the card to send back not yet chosen: only the thumbnails move on.
 void CardDraws::verwerpWacht(BeurtFase s)
 {
-    platform::waitUntil([this, s] { return spel_.beurt.BeurtStatus != s || !guards_.SpelActief; });
+    waitForNewState(guards_, spel_.beurt, s);
 }

@@ -3,10 +3,10 @@
 #include "base/global.h"
 #include "base/logboek.h"
 #include "base/message_board.h"
-#include "messages/opponent_wait.h"
 #include "platform/wait.h"
 #include "turn/action_rules.h"
 #include "turn/dice_panel.h"
+#include "turn/state_wait.h"
 #include "turn/turn_messages.h"
 
 using namespace turn;
@@ -56,12 +56,7 @@ void LocalTurn::hint(const QString& text)
 
 void LocalTurn::waitForNewState(BeurtFase s)
 {
-    // While the player ponders, the other copy's stop file is looked for too: a stop he made
-    // during this turn ends it here, not only at this copy's next wait for him.
-    platform::waitUntil([this, s] {
-        message_file::watchOpponent(guards_, false);
-        return spel_.beurt.BeurtStatus != s || !guards_.SpelActief;
-    });
+    turn::waitForNewState(guards_, spel_.beurt, s);
 }
 
 void LocalTurn::Eigen_Beurt()

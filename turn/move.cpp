@@ -37,19 +37,6 @@ int hqSlotLeft(const GameState& s, Leger army, qint16 veh, Vak hq)
     return -1;
 }
 
-// The heading on the army's own camp, HQ and prison island; -1 for any other square.
-Richting fixedHeading(Leger army, qint16 veh, Vak to)
-{
-    const ArmySquares& own = armySquares(army);
-    if (to == own.camp)
-        return newGameHeading(army, veh);
-    if (to == own.hq)
-        return army == Geregeld ? Oost : West;
-    if (to == own.island)
-        return army == Geregeld ? West : Oost;
-    return -1;
-}
-
 // A genie with nothing aboard takes the mine on `to`, its own army's or the enemy's: the mine
 // is carried, its picture waits hidden in its owner's depot row, and the name's cargo digit says
 // which mine it is. False when there is nothing to pick up (not an empty genie, or no mine
@@ -165,6 +152,18 @@ void arriveInHq(GameState& s, PiecePictures& pictures, Leger army, qint16 veh, V
 }
 
 } // namespace
+
+Richting fixedHeading(Leger army, qint16 veh, Vak to)
+{
+    const ArmySquares& own = armySquares(army);
+    if (to == own.camp)
+        return newGameHeading(army, veh);
+    if (to == own.hq)
+        return army == Geregeld ? Oost : West;
+    if (to == own.island)
+        return army == Geregeld ? West : Oost;
+    return -1;
+}
 
 void Verplaats_Voertuig(GameState& s, SideResults& r, qint16& KaartenTeTrekken, PiecePictures& pictures, Leger Army,
                         qint16 Veh, Route route, bool DropMine)

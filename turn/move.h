@@ -18,4 +18,9 @@ namespace turn {
 void Verplaats_Voertuig(board::GameState& s, SideResults& r, qint16& KaartenTeTrekken, PiecePictures& pictures,
                         board::Leger Army, qint16 Veh, board::Route route, bool DropMine);
 
+// The heading a move of vehicle Veh of army Army gives it on arriving on `to` whatever `r.Direct`
+// says: the fixed heading of the army's own camp, HQ and prison island; -1 on any other square,
+// where the vehicle takes the heading of arrival.
+board::Richting fixedHeading(board::Leger Army, qint16 Veh, board::Vak to);
+
 } // namespace turn

@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(WindowSizes, SplashAndMinimumPerDimension)
@@ -89,4 +92,50 @@ TEST(Hoofdvenster, QuitChimesThenAsksAndNoLeavesEverythingAsItWas)
                                    QStringLiteral("Programma Afsluiten: Bent u zeker dat u 'Tarvelon!' wilt afsluiten?")}));
     EXPECT_FALSE(w.guards.Busy);
     EXPECT_TRUE(message.exists());
+}
+
+// Every box of the game opens over the game's window: those of the game's parts, which ask
+// without naming a window, as well as the window's own. Before the window shows there is nothing
+// to open over, and a box stands in the middle of the screen.
+TEST(Hoofdvenster, TheGamesBoxesOpenOverTheWindow)
+{
+    const GlobalReset fresh;
+    Hoofdvenster w;
+    w.sound.onSpeel = [](int) {};
+    const struct {
+        const char* what;
+        bool windowShown;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a box of the game's parts", true,
+         [] {
+             platform::MsgBox(QStringLiteral("U hebt een Personnel kaart getrokken."), platform::MsgButtons::Ok,
+                              platform::MsgIcon::Exclamation, QStringLiteral("Personnel kaart"));
+         }},
+        {"the window's own question", true, [&w] { w.cmdSluiten_Click(); }},
+        {"a box before the window shows", false,
+         [] { platform::MsgBox(QStringLiteral("Tarvelon is al gestart!"), platform::MsgButtons::Ok, platform::MsgIcon::None); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.setVisible(c.windowShown);
+        bool seen = false;
+        QWidget* parent = &w;
+        // The player answers the box once it shows, "Nee" or "OK".
+        QTimer player;
+        QObject::connect(&player, &QTimer::timeout, &w, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || seen)
+                return;
+            seen = true;
+            parent = box->parentWidget();
+            QAbstractButton* answer = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
+            answer->click();
+        });
+        player.start(5);
+        c.ask();
+        player.stop();
+        ASSERT_TRUE(seen) << "no box showed";
+        EXPECT_EQ(parent, c.windowShown ? &w : nullptr);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +192,44 @@ TEST(InstalledPictures, CardsCarryTheirText)
     EXPECT_GT(inkIn(first, QRect(10, 78, 415, 80)), 200);
     EXPECT_GT(inkIn(personnel, QRect(8, 20, 272, 50)), 150);
     EXPECT_NE(first, second);
+}
+
+// The foot of a Personnel card says when it is used: before the roll, except Contra spionage
+// (card 24) and Vrijgeleide (card 29), which answer the enemy. Cards with the same line show the
+// same foot; the two lines differ, and each is written in ink.
+TEST(InstalledPictures, APersonnelCardsFootSaysWhenItIsUsed)
+{
+    const QRect foot(6, 182, 276, 19);
+    auto footOf = [&](int card) {
+        return installedPicture(QStringLiteral("kompas/pers_%1.gif").arg(card - 20, 2, 10, QLatin1Char('0')))
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(foot);
+    };
+    // Each card's colours are its own palette's: pixels count as unlike when their lightness is
+    // far apart, as ink and paper are.
+    auto unlikePixels = [](const QImage& a, const QImage& b) {
+        int unlike = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                unlike += std::abs(QColor(a.pixel(x, y)).lightness() - QColor(b.pixel(x, y)).lightness()) > 60 ? 1 : 0;
+        return unlike;
+    };
+    const QImage beforeTheRoll = footOf(22);
+    const QImage answer = footOf(24);
+    ASSERT_FALSE(beforeTheRoll.isNull());
+    ASSERT_FALSE(answer.isNull());
+    for (const QImage& line : {beforeTheRoll, answer}) {
+        int ink = 0;
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                ink += QColor(line.pixel(x, y)).lightness() < 90 ? 1 : 0;
+        EXPECT_GT(ink, 150);
+    }
+    EXPECT_GT(unlikePixels(beforeTheRoll, answer), 300) << "the two lines look alike";
+    for (int card = 21; card <= 32; ++card) {
+        const bool answers = card == 24 || card == 29;
+        EXPECT_LT(unlikePixels(footOf(card), answers ? answer : beforeTheRoll), 20) << "card " << card;
+    }
 }
 
 // The dice show their number of pips: count the separate dark spots on each face.

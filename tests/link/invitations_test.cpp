@@ -101,6 +101,59 @@ TEST_F(Invitations, RefusingDeletesOnlyTheInvitation)
     EXPECT_EQ(global().ExtUsers.CurExtUser, 0);
 }
 
+// Connected with Anna, no game running, her copy starts anew and invites again: she no longer
+// knows the connection, so the question is asked as if this side were not connected. While a
+// game runs her invitation waits and nothing changes.
+TEST_F(Invitations, TheConnectedPlayerInvitingAgainIsAnsweredBetweenGames)
+{
+    const struct {
+        const char* what;
+        bool gameRuns;
+        platform::MsgResult answer;
+        bool asked, accepted;
+    } cases[] = {
+        {"accepted between games", false, platform::MsgResult::Yes, true, true},
+        {"refused between games", false, platform::MsgResult::No, true, false},
+        {"while a game runs", true, platform::MsgResult::Yes, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLinkFile(1, "Anna.rqs", AnnaId);
+        answer = platform::MsgResult::Yes;
+        poll();
+        ASSERT_TRUE(connected());
+        QFile::remove(folder(1).filePath("Bob.acc"));  // her copy took the acceptance
+        messageTitles.clear();
+        const QString board = Format_Board_Message(QStringLiteral("het vorige spel is afgelopen"));
+        global().BoardMessage = board;
+        fakes.control.setUsable(Button::cmdStart, !c.gameRuns);
+        guards.SpelActief = c.gameRuns;
+
+        writeLinkFile(1, "Anna.rqs", AnnaId);
+        writeLinkFile(2, "Carl.rqs", CarlId);
+        answer = c.answer;
+        poll();
+        EXPECT_EQ(messageTitles, c.asked ? QStringList{QStringLiteral("Spelletje 'Tarvelon!' spelen???")} : QStringList{});
+        EXPECT_EQ(has(1, "Anna.rqs"), !c.asked);
+        EXPECT_TRUE(has(2, "Carl.rqs")) << "only the connected player's invitation is answered";
+        EXPECT_EQ(has(1, "Bob.acc"), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(userId(1, "Bob.acc"), global().LocalID);
+            expectConnectedWith(1, QStringLiteral("Anna"));
+        } else {
+            EXPECT_TRUE(connected());
+            EXPECT_EQ(global().ExtUsers.CurExtUser, 1);
+            EXPECT_EQ(global().BoardMessage, board);
+            EXPECT_EQ(fakes.control.usable(Button::cmdStart), !c.gameRuns);
+            EXPECT_FALSE(guards.Busy);
+        }
+
+        guards.SpelActief = false;
+        link.invitations.cmdDisconnect_Click();
+        QFile::remove(folder(2).filePath("Carl.rqs"));
+    }
+}
+
 TEST_F(Invitations, AcceptanceOfOurOwnInvitationConnects)
 {
     select(2);

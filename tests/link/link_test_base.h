@@ -4,6 +4,7 @@
 #include "tests/support/log_texts.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/temporary_files.h"
 #include "temp_settings.h"
 #include "tests/support/global_reset.h"
 
@@ -12,7 +13,7 @@
 
 // What every test of the link starts from: fresh program-wide variables, settings and log, and
 // message boxes answered and recorded. The game's waits run at a hundredth of their time for
-// the life of the test.
+// the life of the test, and the owner of the temporary files that a start-up sets is put back.
 class LinkTestBase : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,6 +36,7 @@ protected:
     QStringList logTexts() const { return ::logTexts(logDir.filePath(QStringLiteral("Tarvelon.log"))); }
 
     platform::ScopedTimeScale timeScale{0.01};
+    platform::ScopedTemporaryFileOwner temporaryOwner;
     GlobalReset globals;
     TempSettings settings;
     QTemporaryDir logDir;

@@ -2,6 +2,7 @@
 #include "widgets/picture.h"
 #include "link_window.h"
 #include "platform/clock.h"
+#include "platform/folders.h"
 #include "platform/settings.h"
 #include "tests/support/player_list.h"
 
@@ -162,6 +163,45 @@ TEST_F(StartUp, StoredPlayersAreLoadedAndOnlyTheirMessageFilesGo)
     left.sort();
     for (const QTemporaryDir* dir : {&shared1, &shared2})
         EXPECT_EQ(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), left) << dir->path().toStdString();
+}
+
+// A copy killed in the middle of a write left its temporary file behind, in its data folder or a
+// shared folder: its next start removes its own, by its identity, and nothing else.
+TEST_F(StartUp, AStartRemovesItsOwnLeftoverTemporaryFiles)
+{
+    QTemporaryDir data;
+    QTemporaryDir shared1;
+    QTemporaryDir shared2;
+    const QString own = QStringLiteral(".tarvelon-001A2B3C4D5E-4711-%1.tmp");
+    const QStringList others = {QStringLiteral(".tarvelon-0F0F0F0F0F0F-4711-1.tmp"), QStringLiteral(".tarvelon-4711-1.tmp"),
+                                QStringLiteral("anna.tvl")};
+    int n = 0;
+    for (const QTemporaryDir* dir : {&data, &shared1, &shared2}) {
+        const QDir d(dir->path());
+        touch(d, own.arg(++n));
+        for (const QString& name : others)
+            touch(d, name);
+    }
+    global().DataFolder = platform::Add_Backslash(data.path());
+    SaveSetting(QStringLiteral("LocalID"), QStringLiteral("001A2B3C4D5E"));
+    SaveSetting(QStringLiteral("LocalUser"), QStringLiteral("Jan"));
+    SaveSetting(QStringLiteral("ExtUsersCount"), QStringLiteral("2"));
+    SaveSetting(QStringLiteral("Folder01"), shared1.path());
+    SaveSetting(QStringLiteral("External_User01"), QStringLiteral("bob"));
+    SaveSetting(QStringLiteral("Folder02"), shared2.path());
+    SaveSetting(QStringLiteral("External_User02"), QStringLiteral("carl"));
+
+    window->players.Init_ExternUsers();
+
+    QStringList expected = others;
+    expected.sort();
+    n = 0;
+    for (const QTemporaryDir* dir : {&data, &shared1, &shared2}) {
+        const QDir d(dir->path());
+        EXPECT_EQ(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected) << dir->path().toStdString();
+        EXPECT_TRUE(logTexts().contains(QStringLiteral("removed leftover temporary file ") + d.filePath(own.arg(++n))
+                                        + QStringLiteral(" at ")));
+    }
 }
 
 TEST_F(StartUp, IdleResetHidesTheGameAndFreesTheIdleButtons)

@@ -1,6 +1,12 @@
 #include "opponent/opponent_action.h"
 
+#include "base/guards.h"
+#include "tests/support/fake_board_frames.h"
+#include "tests/support/test_opponent_wait.h"
 #include "tests/turn/rules_fixture.h"
+#include "turn/board_dblclick.h"
+#include "turn/camp_loading.h"
+#include "turn/spel.h"
 #include "turn/turn_fields.h"
 
 #include <functional>
@@ -363,3 +369,103 @@ TEST(OpponentAction, EachActionMovesHisTurnOn)
     EXPECT_FALSE(problem(b, t, move).isEmpty()) << "no die is left";
 }
 
+
+namespace {
+
+// One action of Bob's (army 2) that his own copy carries out from its turn state: the vehicle
+// chosen with the dice, loaded first when it leaves the camp, and the target double-clicked.
+struct BobActs {
+    const char* name;
+    std::function<void(Board&)> arrange;
+    qint16 veh;
+    turn::BeurtFase state;  // waits for the target
+    qint16 d1, d2;
+    qint16 dice;
+    Vak to;
+    bool headingFromDirect;  // the move takes the vehicle's heading from DIRECT
+};
+
+// Bob's copy acts on `board` as its board double-click does; what it leaves is his board and
+// the DIRECT his action file carries.
+struct BobsAction {
+    GameState board;
+    OpponentAction a;
+};
+
+BobsAction bobActs(const BobActs& row, const GameState& start)
+{
+    turn::Spel spel;
+    spel.Lok = R;
+    spel.Ext = G;
+    spel.state = start;
+    spel.state.ZichtLeger = R;
+    turn::TurnFields& t = spel.beurt;
+    t.Beurt = 2;
+    t.beurtStart();
+    t.D1 = row.d1;
+    t.D2 = row.d2;
+    t.BeurtStatus = row.state;
+    t.Veh1 = row.veh;
+    const Vak from = start.VehPos(R, row.veh);
+    rules_test::RecordedPictures pictures;
+    if (from == Kamp2)
+        turn::CampLoading(spel, pictures).Lading_Kampvoertuig(R, row.veh);
+    TestOpponentWait wait;
+    Guards guards{wait};
+    guards.SpeelveldBezig = false;
+    FakeBoardFrames frames;
+    turn::BoardDoubleClick(spel, guards, frames, pictures).doubleClickSquare(row.to);
+    EXPECT_EQ(spel.state.VehPos(R, row.veh), row.to) << "Bob's own copy did not carry the action out";
+    spel.state.ZichtLeger = G;
+    return {spel.state, action(row.veh, t.Act1, from, row.to, spel.state.Tag(R, row.veh), spel.zij.Direct, row.dice)};
+}
+
+} // namespace
+
+// DIRECT says the heading the vehicle ends with. Where the move sets the heading itself (his
+// camp, HQ and island: an HQ entry of his copy may keep the vehicle's old heading there) any
+// heading is followed and the board ends as on his copy; on a road square the move takes the
+// heading from it, and another one than the move gives is refused.
+TEST(OpponentAction, DirectIsJudgedOnlyWhereTheMoveTakesTheHeadingFromIt)
+{
+    const BobActs rows[] = {
+        {"an infanterie out of his camp into his HQ with a six", [](Board&) {}, 3, turn::Steen1EersteKamp, 6, 2,
+         turn::Dobbelsteen1, HQ2, false},
+        {"a genie out of his camp into his HQ with both dice making six", [](Board&) {}, 8, turn::BeideStenenKamp, 2,
+         4, turn::BeideDobbelstenen, HQ2, false},
+        {"a tank from the road into his HQ", [](Board& b) { b.put(R, 0, 100, Noord, 2); }, 0, turn::Steen1EersteBord,
+         1, 3, turn::Dobbelsteen1, HQ2, false},
+        {"an infanterie back into his camp", [](Board& b) { b.put(R, 4, 99, Zuid, 1); }, 4, turn::Steen1EersteBord, 6,
+         3, turn::Dobbelsteen1, Kamp2, false},
+        {"his jeep onto his island", [](Board& b) { b.put(R, Jeep, 112, Noord); }, Jeep, turn::Steen2EersteBord, 4,
+         1, turn::Dobbelsteen2, Eiland2, false},
+        {"a tank along the road", [](Board& b) { b.put(R, 0, 41, West, 3); }, 0, turn::Steen1EersteBord, 2, 3,
+         turn::Dobbelsteen1, 43, true},
+    };
+    for (const BobActs& row : rows) {
+        SCOPED_TRACE(row.name);
+        Board start;
+        row.arrange(start);
+        start.expectSound();
+        const BobsAction bob = bobActs(row, start.s);
+        const Richting oldHeading = start.s.DirVeh(R, row.veh);
+        for (qint16 direct = Noord; direct <= West; ++direct) {
+            SCOPED_TRACE("DIRECT " + std::to_string(direct) + (direct == oldHeading ? ", the old heading" : ""));
+            OpponentAction a = bob.a;
+            a.DIRECT = direct;
+            const turn::TurnFields t = hisTurn(row.d1, row.d2);
+            Board anna = start;
+            const opponent::FollowPlan plan = opponent::planAction(anna.s, t, G, R, a);
+            const bool followed = !row.headingFromDirect || direct == bob.a.DIRECT;
+            EXPECT_EQ(plan.problem.isEmpty(), followed) << plan.problem.toStdString();
+            if (!followed) {
+                EXPECT_TRUE(plan.problem.startsWith("DIRECT")) << plan.problem.toStdString();
+                continue;
+            }
+            opponent::applyDeparture(anna.s, anna.pictures, R, a);
+            opponent::applyAction(anna.s, anna.pictures, G, R, a, plan);
+            EXPECT_EQ(anna.s, bob.board);
+            anna.expectSound();
+        }
+    }
+}

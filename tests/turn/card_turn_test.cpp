@@ -10,10 +10,14 @@
 #include "cards/radio_yambo_choice.h"
 #include "cards/radio_yambo_show.h"
 #include "tests/support/fake_board_frames.h"
+#include "tests/support/change_from_elsewhere.h"
 #include "tests/support/fake_card_boxes.h"
 #include "tests/support/log_texts.h"
 #include "tests/support/rewire.h"
 #include "tests/turn/rules_fixture.h"
+
+#include <QTimer>
+#include <algorithm>
 
 using namespace turn;
 using board::Geregeld;
@@ -139,6 +143,62 @@ TEST_F(CardTurnTest, AThirdPersonnelCardIsExchangedThroughTheCardPanel)
     EXPECT_EQ(d.Stack(1), 23);
     EXPECT_EQ(messageTitles, QStringList{QStringLiteral("Personnel kaart")});
     EXPECT_FALSE(panel.shown(P::Personnel));
+}
+
+// While the player chooses the card to send back, with the view open on the drawn card or closed
+// on the thumbnails, his stop file ends the turn without a click: both waits look for it at every
+// wake-up, as the turn's wait for a click does.
+TEST_F(CardTurnTest, HisStopWhileAThirdCardWaitsEndsTheTurnWithoutAClick)
+{
+    using P = PanelItem;
+    const QString stopFile = QDir(shared.path()).filePath(QStringLiteral("bob.stp"));
+    const struct {
+        const char* where;
+        BeurtFase stopIn;
+    } cases[] = {{"the view open on the drawn card", Verwerpen1}, {"the view closed", VerwerpWacht1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        dealDeck({22, 23}, {25});
+        beurt().KaartenTeTrekken = 1;
+        beurt().BeurtStatus = KompasTrekken1;
+        guards.SpelActief = true;
+        // The watch acts on his stop file as the game's stop does: the game stops.
+        std::vector<bool> watched;
+        opponentWait.onWatch = [&](bool waiting) {
+            watched.push_back(waiting);
+            if (QFile::exists(stopFile))
+                guards.SpelActief = false;
+        };
+        FileConsumer bob(shared.path(), 10);
+        const auto bobStops = [&] { ASSERT_TRUE(writeWhole(stopFile, "[GAME]\r\nSTATUS=SAVE\r\n")); };
+        std::vector<ScriptedPlayer::Step> steps;
+        if (c.stopIn == VerwerpWacht1)
+            steps.push_back({Verwerpen1, press(P::cmdKompasSluit, cardPanel, &CardPanel::cmdKompasSluit_Click)});
+        steps.push_back({c.stopIn, bobStops});
+        ScriptedPlayer player(beurt(), steps, &guards);
+        // Nothing but his stop may end the wait; after 5 s the test gives up and fails.
+        bool rescued = false;
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            rescued = true;
+            guards.SpelActief = false;
+            beurt().BeurtStatus = BeurtEinde;
+        });
+        rescue.start(5000);
+        localTurn.Eigen_Beurt();
+
+        EXPECT_TRUE(player.done());
+        EXPECT_FALSE(rescued) << "his stop was not seen while the player chose";
+        EXPECT_FALSE(guards.SpelActief);
+        EXPECT_EQ(beurt().BeurtStatus, c.stopIn) << "the turn stays where his stop found it";
+        EXPECT_TRUE(std::find(watched.begin(), watched.end(), true) == watched.end()) << "no absence notice here";
+        EXPECT_TRUE(bob.received.empty()) << "no card is sent back after his stop";
+        EXPECT_EQ(spel.deck.CardCrd(Geregeld, 2), 23);
+        EXPECT_TRUE(logTexts(logPath()).contains(QStringLiteral("ending turn at ")));
+        opponentWait.onWatch = {};
+        QFile::remove(stopFile);
+    }
 }
 
 // Playing a hand card before the roll: it lies under the deck before the card is played, the
