@@ -370,7 +370,8 @@ TEST_F(OpponentTurnTest, TheWatchForHisStopComesFirstInEveryPassAndEveryPoll)
     // His dice file stays half written (his copy died in the middle); his stop comes later.
     guards.SpelActief = true;
     ASSERT_TRUE(bob.send(Kind::WorpBestand, {{"D1", "4"}}));
-    QTimer::singleShot(300, [&] { bob.send(Kind::StopBestand, {{"STATUS", "SAVE"}}); });
+    QObject timers;
+    QTimer::singleShot(300, &timers, [&] { bob.send(Kind::StopBestand, {{"STATUS", "SAVE"}}); });
     ASSERT_TRUE(runTurn());
     EXPECT_FALSE(guards.SpelActief);
     EXPECT_GT(looks, 2);
@@ -388,8 +389,9 @@ TEST_F(OpponentTurnTest, HisTurnEndsOnlyAfterTheCardHeDrewBeforeIt)
 
     spel.beurt.Beurt = 4;
     ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
-    QTimer::singleShot(300, [&] { bob.send(Kind::RadioYamboBestand, {{"CARD", "5"}}); });
-    QTimer::singleShot(600, [&] { QFile::remove(bob.ownFile(Kind::EindeBeurtBestand)); bob.send(Kind::EindeBeurtBestand, {{"TURN", "4"}}); });
+    QObject timers;
+    QTimer::singleShot(300, &timers, [&] { bob.send(Kind::RadioYamboBestand, {{"CARD", "5"}}); });
+    QTimer::singleShot(600, &timers, [&] { QFile::remove(bob.ownFile(Kind::EindeBeurtBestand)); bob.send(Kind::EindeBeurtBestand, {{"TURN", "4"}}); });
     ASSERT_TRUE(runTurn());
     EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboBestand)) << "a stale end of turn does not stop the later files";
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Tegenspeler trok Radio Yambo kaart")});
@@ -403,7 +405,8 @@ TEST_F(OpponentTurnTest, AnEndOfTurnOfAFinishedTurnIsDeletedAndALaterOneStays)
     for (const auto& [turn, deleted] : {std::pair{"3", true}, std::pair{"5", false}}) {
         guards.SpelActief = true;
         ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", turn}}));
-        QTimer::singleShot(300, [&] { guards.SpelActief = false; });
+        QObject timers;
+        QTimer::singleShot(300, &timers, [this] { guards.SpelActief = false; });
         ASSERT_TRUE(runTurn());
         EXPECT_EQ(bob.consumedByLocal(Kind::EindeBeurtBestand), deleted) << turn;
         EXPECT_EQ(log().count("deleted opponent's file bob.eot of a finished turn at "), 1) << "logged once, for turn 3";
