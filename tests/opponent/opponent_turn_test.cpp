@@ -50,6 +50,7 @@ protected:
         spel.deck.StackPoint = 32;
         spel.beurt.Beurt = 2;
         guards.SpelActief = true;
+        panel.showForHisTurn();
         opponentTurn.replay.pauseMs = 300;
         opponentTurn.passPauseMs = 10;
         platform::setMsgAnswerer([this](const QString& title, const QString&) {
