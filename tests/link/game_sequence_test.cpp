@@ -42,7 +42,7 @@ TEST_F(GameSequenceTest, TheTossWinnerRollsAgainAfterATieAndSendsTheShuffledDeck
     EXPECT_FALSE(guards.SpelActief);
     EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
     EXPECT_FALSE(fakes.panel.isEnabled(PanelItem::cmdStop));
-    EXPECT_TRUE(global().BoardMessage.contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
+    EXPECT_TRUE(global().BoardMessage.text().contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
 }
 
 TEST_F(GameSequenceTest, TheTossLoserTurnsTheBoardAndWaitsForACompleteSoundDeck)

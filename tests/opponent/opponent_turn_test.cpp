@@ -344,7 +344,7 @@ TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)
     ASSERT_TRUE(bob.send(Kind::ActieBestand, actionKeys(1, 0, 2, 41, 44, "tank_2_3_w")));
     ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
     ASSERT_TRUE(runTurn());
-    EXPECT_TRUE(global().BoardMessage.contains(QStringLiteral("G E V O L G D")));
+    EXPECT_TRUE(global().BoardMessage.text().contains(QStringLiteral("G E V O L G D")));
 }
 
 // His stop file is the watch's (link/game_stop): every pass and every poll for one of his files
