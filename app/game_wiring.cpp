@@ -17,6 +17,8 @@
 // left unconnected.
 void Hoofdvenster::wireGame()
 {
+    // Every wait for the other copy offers the stop and watches for his stop file.
+    guards.setOpponentWait(gameButtons.stop);
     connect(&sequence, &GameSequence::Eigen_Beurt, &localTurn, &LocalTurn::Eigen_Beurt);
     connect(&sequence, &GameSequence::Beurt_Tegenspeler, &opponentTurn, &OpponentTurn::Beurt_Tegenspeler);
     connect(&sequence, &GameSequence::Init_Gooien, this, [this] { dicePanel.Init_Gooien(); });
@@ -87,14 +89,4 @@ void Hoofdvenster::wireLink()
     connect(ui.Cmd_RemoveFolder, &QPushButton::clicked, this, [this] { players.externalPlayers.Cmd_RemoveFolder_Click(); });
     connect(ui.cmdRequestToPlay, &QPushButton::clicked, this, [this] { players.invitations.cmdRequestToPlay_Click(); });
     connect(ui.cmdDisconnect, &QPushButton::clicked, this, [this] { players.invitations.cmdDisconnect_Click(); });
-}
-
-bool Hoofdvenster::offerStop(bool usable)
-{
-    return gameButtons.stop.offerStop(usable);
-}
-
-void Hoofdvenster::watch(bool waiting)
-{
-    gameButtons.stop.watch(waiting);
 }

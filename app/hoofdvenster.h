@@ -32,7 +32,7 @@ namespace platform { class SingleInstance; }
 // The main window: the one window of the game, owner of the game and of every control. It
 // builds the parts of the game and connects what each hands on to the parts above it
 // (app/game_wiring.cpp).
-class Hoofdvenster : public QWidget, private OpponentWait {
+class Hoofdvenster : public QWidget {
     Q_OBJECT
 public:
     explicit Hoofdvenster(QWidget* parent = nullptr);
@@ -58,8 +58,8 @@ public:
     Controls ui;
     Sound sound;
     // What keeps handlers that run inside other handlers' waits out (docs/waits.md). Its waits
-    // for the other copy reach the stop of the game (gameButtons.stop) through this window.
-    Guards guards{*this};
+    // for the other copy reach the stop of the game (gameButtons.stop), handed over once built.
+    Guards guards;
     // The turn panel, as the turn, the cards, the replay and the game control show it.
     TurnPanelControls turnPanel{ui};
     // The player link and the game control as the controls show them.
@@ -114,10 +114,6 @@ private:
     void wireGame();
     // Connects the player link's controls to its routines.
     void wireLink();
-    // The waits for the other copy (OpponentWait) reach the stop of the game, which is built
-    // after the guards.
-    bool offerStop(bool usable) override;
-    void watch(bool waiting) override;
     void Init_Speelveld();
     void Init_ExternUsers();
     void connectTurn();

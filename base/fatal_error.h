@@ -9,7 +9,7 @@
 // silently, as an exception escaping a Qt handler would. The checked indexes report here; the
 // handler writes the log line "fatal error: <what> at ", shows the box "Interne fout" (once the
 // main window has installed it) and ends the program at once. Tests install a handler that
-// returns, and the caller then throws std::out_of_range as before.
+// returns; the checked index then throws std::out_of_range, which the test can expect.
 namespace fatal_error {
 
 using Handler = std::function<void(const QString& what)>;

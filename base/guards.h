@@ -27,6 +27,9 @@ public:
 struct Guards {
     // `opponentWait` is what every wait for the other copy reaches (the stop and the watch).
     explicit Guards(OpponentWait& opponentWait) : opponentWait_(&opponentWait) {}
+    // Until one is handed over (setOpponentWait), the waits offer no stop and watch nothing: the
+    // main window builds its guards before the stop of the game that it hands them.
+    Guards() : Guards(none()) {}
 
     // The last message file this side wrote that the opponent must delete before this side
     // writes its next one. Awaited writes set it; nothing clears it.
@@ -53,10 +56,21 @@ struct Guards {
 
     // The waits for the other copy reach the stop button and the watch for his stop file here.
     OpponentWait& opponentWait() const { return *opponentWait_; }
-    // Puts another one in its place (a test's, which may pass on to the one it replaces).
+    // Puts another one in its place: the stop of the game, or a test's, which may pass on to
+    // the one it replaces.
     void setOpponentWait(OpponentWait& opponentWait) { opponentWait_ = &opponentWait; }
 
 private:
+    static OpponentWait& none()
+    {
+        struct NoStop final : OpponentWait {
+            bool offerStop(bool) override { return false; }
+            void watch(bool) override {}
+        };
+        static NoStop noStop;
+        return noStop;
+    }
+
     OpponentWait* opponentWait_;
 };
 

@@ -32,7 +32,7 @@ std::function<void()>& boardTextHook()
 
 BoardText& BoardText::operator=(const QString& text)
 {
-    QString::operator=(text);
+    text_ = text;
     if (!isEmpty() && boardTextHook())
         boardTextHook()();
     return *this;
@@ -40,7 +40,7 @@ BoardText& BoardText::operator=(const QString& text)
 
 void BoardText::scroll()
 {
-    QString::operator=(scrolledBoardMessage(*this));
+    text_ = scrolledBoardMessage(text_);
 }
 
 void onBoardText(std::function<void()> started)

@@ -10,31 +10,24 @@
 
 // The text on the board (global().BoardMessage), read as any string. The board's timer rests
 // while the board is hidden: storing a text calls the hook given to onBoardText, which starts it
-// again. The text changes only by a store, a clear or the board's tick; the string's other ways
-// of changing it would not tell the board and are shut off.
-class BoardText : public QString {
+// again. The text changes only by a store, a clear or the board's tick, which is all this class
+// offers: a change that did not tell the board cannot be written.
+class BoardText {
 public:
-    BoardText() = default;
-    BoardText(const BoardText&) = default;
-    // A copy of the program-wide variables (the tests' reset) tells nobody.
-    BoardText& operator=(const BoardText&) = default;
-    // Stores `text`; a text that is not empty calls the hook.
+    // Stores `text`; a text that is not empty calls the hook. A copy of the program-wide
+    // variables (the tests' reset) copies the text and tells nobody.
     BoardText& operator=(const QString& text);
     // Empties the text; the board's next tick hides the board.
-    void clear() { QString::clear(); }
+    void clear() { text_.clear(); }
     // The board's tick: the text moves on by one character (scrolledBoardMessage).
     void scroll();
 
-    template <typename... Any> void append(Any&&...) = delete;
-    template <typename... Any> void prepend(Any&&...) = delete;
-    template <typename... Any> void insert(Any&&...) = delete;
-    template <typename... Any> void replace(Any&&...) = delete;
-    template <typename... Any> void remove(Any&&...) = delete;
-    template <typename... Any> void fill(Any&&...) = delete;
-    template <typename... Any> void resize(Any&&...) = delete;
-    template <typename... Any> void truncate(Any&&...) = delete;
-    template <typename... Any> void chop(Any&&...) = delete;
-    template <typename Any> void operator+=(Any&&) = delete;
+    const QString& text() const { return text_; }
+    operator const QString&() const { return text_; }
+    bool isEmpty() const { return text_.isEmpty(); }
+
+private:
+    QString text_;
 };
 
 // `started` is called whenever a text is stored on the board; none (the default) until the

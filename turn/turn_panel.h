@@ -22,6 +22,33 @@ enum class PanelItem {
     frDices,                     // the whole turn panel
 };
 
+// Whether `item` sits inside the panel frame frDices on the window: a frame hidden or disabled
+// hides or disables what sits inside it, whatever the item's own state.
+constexpr bool insideDicePanel(PanelItem item)
+{
+    switch (item) {
+    case PanelItem::Dice_1:
+    case PanelItem::Dice_2:
+    case PanelItem::Dices:
+    case PanelItem::MiniDice_1:
+    case PanelItem::MiniDice_2:
+    case PanelItem::DiceKader:
+    case PanelItem::KK1:
+    case PanelItem::KK2:
+    case PanelItem::KK3:
+    case PanelItem::cmdGooi:
+    case PanelItem::cmdEindeBeurt:
+    case PanelItem::cmdKompasSluit:
+    case PanelItem::cmdKompasGebruik:
+        return true;
+    case PanelItem::cmdStop:    // on the game control
+    case PanelItem::Personnel:  // a card box over the board
+    case PanelItem::frDices:
+        return false;
+    }
+    return false;
+}
+
 class TurnPanel {
 public:
     virtual ~TurnPanel() = default;

@@ -1,4 +1,5 @@
 #include "app/hoofdvenster.h"
+#include "messages/opponent_wait.h"
 #include "tests/support/global_reset.h"
 
 #include <QMetaMethod>
@@ -71,4 +72,24 @@ TEST(Wiring, TheWindowLeavesNoSignalUnconnected)
     for (const char* part : {"GameSequence", "LocalTurn", "CardDraws", "OpponentTurn", "RadioYamboShow",
                              "turn::VehicleClicks"})
         EXPECT_TRUE(parts.contains(QString::fromLatin1(part))) << part;
+}
+
+// Every wait for the other copy reaches the stop of the game: the stop button is usable while
+// it waits and gets back its state afterwards. A window whose guards kept their first, inert
+// wait would leave a player waiting for a vanished opponent with no way out.
+TEST(Wiring, TheWaitsForTheOtherCopyOfferTheStopButton)
+{
+    const GlobalReset fresh;
+    Hoofdvenster window;
+    window.guards.SpelActief = true;
+    window.ui.cmdStop->setEnabled(false);
+    int looks = 0;
+    bool usableWhileWaiting = false;
+    EXPECT_TRUE(message_file::waitForOpponent(window.guards, [&] {
+        usableWhileWaiting = window.ui.cmdStop->isEnabled();
+        return ++looks == 2;
+    }));
+    EXPECT_TRUE(usableWhileWaiting);
+    EXPECT_FALSE(window.ui.cmdStop->isEnabled());
+    window.guards.SpelActief = false;
 }

@@ -7,6 +7,26 @@ namespace {
 const QString Opening = QStringLiteral(" * * * * * * * * * * ");
 const QString Closing = QStringLiteral("* * * * * * * * * *");
 
+// The ways a string changes in place. The board's text offers none of them: a change that did
+// not tell the board (and so left its timer resting) does not compile. Each holds for QString,
+// so a check cannot pass only because it was written wrong.
+template <typename Text> concept PushBack = requires(Text& t) { t.push_back(QChar(u'x')); };
+template <typename Text> concept Index = requires(Text& t) { t[0] = QChar(u'x'); };
+template <typename Text> concept Erase = requires(Text& t) { t.erase(t.begin(), t.end()); };
+template <typename Text> concept SetNum = requires(Text& t) { t.setNum(7); };
+template <typename Text> concept Append = requires(Text& t) { t.append(u'x'); };
+template <typename Text> concept AddTo = requires(Text& t) { t += QStringLiteral("x"); };
+template <typename Text> concept Replace = requires(Text& t) { t.replace(0, 1, QStringLiteral("x")); };
+template <typename Text> concept Chop = requires(Text& t) { t.chop(1); };
+template <typename Text> concept Resize = requires(Text& t) { t.resize(0); };
+template <typename Text> concept Data = requires(Text& t) { *t.data() = QChar(u'x'); };
+template <typename Text>
+concept ChangedInPlace = PushBack<Text> || Index<Text> || Erase<Text> || SetNum<Text> || Append<Text> ||
+                         AddTo<Text> || Replace<Text> || Chop<Text> || Resize<Text> || Data<Text>;
+static_assert(PushBack<QString> && Index<QString> && Erase<QString> && SetNum<QString> && Append<QString> &&
+              AddTo<QString> && Replace<QString> && Chop<QString> && Resize<QString> && Data<QString>);
+static_assert(!ChangedInPlace<BoardText>);
+
 } // namespace
 
 TEST(FormatBoardMessage, LetterSpacesUpperCasesAndFramesInStars)

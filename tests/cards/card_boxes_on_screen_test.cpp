@@ -53,12 +53,13 @@ TEST_F(CardBoxesOnScreen, OnlyTheBoardClickClosesTheCard)
     c.drawerCopy.beurt.Card = 1;
     int fuelWhileOpen = -1;
     bool hiddenWhileOpen = true;
-    QTimer::singleShot(100, [&] {
+    QObject timers;
+    QTimer::singleShot(100, &timers, [&] {
         QTest::mouseClick(ui.imgRaYaTekst, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(ui.Speelveld, Qt::LeftButton, {}, QPoint(5, 5));
         doubleClick(ui.imgRadioYambo);
     });
-    QTimer::singleShot(400, [&] {
+    QTimer::singleShot(400, &timers, [&] {
         fuelWhileOpen = c.drawerCopy.Brandstof(Geregeld);
         hiddenWhileOpen = ui.RadioYambo->isHidden();
         QTest::mouseClick(ui.msgBoard, Qt::LeftButton, {}, QPoint(5, 5));

@@ -25,8 +25,10 @@ protected:
         spel.beurt.BeurtStatus = state;
         panel = {};
         cardBoxes = {};
-        // The turn panel at the start of a turn: the roll, the end of the turn and the thumbnails.
-        panel.setShown({PanelItem::cmdGooi, PanelItem::cmdEindeBeurt, PanelItem::KK1, PanelItem::KK2}, true);
+        // The turn panel at the start of a turn: the frame, the roll, the end of the turn and the
+        // thumbnails.
+        panel.setShown({PanelItem::frDices, PanelItem::cmdGooi, PanelItem::cmdEindeBeurt, PanelItem::KK1, PanelItem::KK2},
+                       true);
     }
 
     // The card box stands open on `card`, with "Sluit" and the play button (captioned

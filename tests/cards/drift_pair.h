@@ -252,7 +252,7 @@ protected:
         annaStep();  // her last file: nothing in her routine waits for it to be read
         EXPECT_FALSE(hung) << "Anna's routine never ended";
         EXPECT_TRUE(vehiclePicks.empty() && squarePicks.empty()) << "a scripted pick was never taken; boxes: " << boxes.join(u',').toStdString()
-            << "; board: " << global().BoardMessage.toStdString();
+            << "; board: " << global().BoardMessage.text().toStdString();
         EXPECT_TRUE(fakeAnswers.empty()) << "a scripted answer was never asked for";
         EXPECT_EQ(discardSlot, 0) << "the scripted exchange of a third card never came";
     }

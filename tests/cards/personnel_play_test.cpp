@@ -361,7 +361,8 @@ TEST_F(PersonnelPlay, ACounterCardOnlyWaitsForTheBoard)
     spel.state = b.s;
     deal(Vrijgeleide, {}, {24});
     global().BoardMessage = Format_Board_Message(QStringLiteral("een oude boodschap"));
-    QTimer::singleShot(20, [] { msgBoard_Click(); });
+    QObject timers;
+    QTimer::singleShot(20, &timers, [] { msgBoard_Click(); });
 
     play();
 
@@ -378,7 +379,8 @@ TEST_F(PersonnelPlay, AStoppedGameEndsThePick)
     spel.state = b.s;
     deal(Landingsvaartuigen, {}, {});
     vehiclePicks = {0};
-    QTimer::singleShot(50, [this] { guards.SpelActief = false; });
+    QObject timers;
+    QTimer::singleShot(50, &timers, [this] { guards.SpelActief = false; });
 
     play();
 

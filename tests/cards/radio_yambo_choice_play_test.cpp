@@ -90,7 +90,7 @@ protected:
     {
         ASSERT_TRUE(QFile(bob.localFile(Kind::RadioYamboBestand)).open(QIODevice::WriteOnly));
         guards.PendingFile = bob.localFile(Kind::RadioYamboBestand);
-        QTimer::singleShot(ms, [this] {
+        QTimer::singleShot(ms, &timers, [this] {
             rayBeforeRyc = QFile::exists(bob.localFile(Kind::RadioYamboKeuzeBestand));
             bob.consume(Kind::RadioYamboBestand);
             bobReads.start(10);
@@ -141,6 +141,7 @@ protected:
     bool rayBeforeRyc = true;
     QTimer watchdog;
     QTimer bobReads;
+    QObject timers;
 };
 
 using Keys = FakeOpponent::Keys;
@@ -163,8 +164,9 @@ TEST_P(ChoiceCardTest, TwoOfThreeStockVehiclesComeBackOnBothCopies)
     arrange(b, drawer);
     bobTakesTheFilesAfter(1200);
     QStringList boardTexts;
-    QTimer::singleShot(150, [&] { boardTexts << global().BoardMessage; doubleClick(drawer, 0); });
-    QTimer::singleShot(600, [&] { doubleClick(drawer, 1); });
+    QObject clicks;
+    QTimer::singleShot(150, &clicks, [&] { boardTexts << global().BoardMessage; doubleClick(drawer, 0); });
+    QTimer::singleShot(600, &clicks, [&] { doubleClick(drawer, 1); });
 
     choice.RadioYamboKeuze(18);
 
@@ -224,7 +226,8 @@ TEST_P(ChoiceCardTest, OperationLeopardPickedByTheVehicleDoubleClick)
         arrange(b, Geregeld);
         ray.reset();
         bobTakesTheFilesAfter(600);
-        QTimer::singleShot(150, [&] { mouse.vehicleChoice.Kies_Voertuig(Rebellen, k.v); });
+        QObject pick;
+        QTimer::singleShot(150, &pick, [&] { mouse.vehicleChoice.Kies_Voertuig(Rebellen, k.v); });
 
         choice.RadioYamboKeuze(6);
 
@@ -249,7 +252,7 @@ TEST_P(ChoiceCardTest, AStopWhileThePlayerPicksSendsNothing)
     rules_test::Board b;
     cards_test::putInStock(b, drawer, 4);
     arrange(b, drawer);
-    QTimer::singleShot(200, [&] { guards.SpelActief = false; });
+    QTimer::singleShot(200, &timers, [this] { guards.SpelActief = false; });
 
     choice.RadioYamboKeuze(12);
 

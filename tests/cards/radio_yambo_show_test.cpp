@@ -205,7 +205,8 @@ TEST_F(RadioYamboShowTest, SpyingEndsWhenTheGameStops)
     deck.CardCnt(Rebellen) = 1;
     deck.CardCrd(Rebellen, 1) = 27;
     RadioYamboShow show{views, c.drawerCopy, c.drawerPictures, guards, boxes};
-    QTimer::singleShot(100, [&] { guards.SpelActief = false; });
+    QObject timers;
+    QTimer::singleShot(100, &timers, [this] { guards.SpelActief = false; });
     draw(show, c.drawerCopy, 19);
     EXPECT_FALSE(guards.SpelActief);
     EXPECT_EQ(cardBoxes.card(Box::Personnel), 27);

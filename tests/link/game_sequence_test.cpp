@@ -42,7 +42,7 @@ TEST_F(GameSequenceTest, TheTossWinnerRollsAgainAfterATieAndSendsTheShuffledDeck
     EXPECT_FALSE(guards.SpelActief);
     EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
     EXPECT_FALSE(fakes.panel.isEnabled(PanelItem::cmdStop));
-    EXPECT_TRUE(global().BoardMessage.contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
+    EXPECT_TRUE(global().BoardMessage.text().contains("S P E L    S T A R T E N")) << qPrintable(global().BoardMessage);
 }
 
 TEST_F(GameSequenceTest, TheTossLoserTurnsTheBoardAndWaitsForACompleteSoundDeck)
@@ -61,9 +61,10 @@ TEST_F(GameSequenceTest, TheTossLoserTurnsTheBoardAndWaitsForACompleteSoundDeck)
     };
     QList<qint16> twice = order;
     twice[3] = twice[4];
-    QTimer::singleShot(150, [&] { writeCards(order, 16); });
-    QTimer::singleShot(300, [&] { writeCards(twice, 32); });
-    QTimer::singleShot(600, [&] { writeCards(order, 32); });
+    QObject timers;
+    QTimer::singleShot(150, &timers, [&] { writeCards(order, 16); });
+    QTimer::singleShot(300, &timers, [&] { writeCards(twice, 32); });
+    QTimer::singleShot(600, &timers, [&] { writeCards(order, 32); });
     gameButtons.cmdStart_Click();
 
     EXPECT_EQ(stack(), order);
@@ -228,7 +229,8 @@ TEST_F(GameSequenceTest, ADamagedSavedGameIsRefusedAndANewGameIsTossed)
 TEST_F(GameSequenceTest, TheStopButtonCancelsTheWaitForTheOpponentsStart)
 {
     answers["Spel stoppen?"] = MsgResult::Yes;
-    QTimer::singleShot(200, [this] {
+    QObject timers;
+    QTimer::singleShot(200, &timers, [this] {
         EXPECT_TRUE(QFile::exists(sharedFile("anna.goo")));
         EXPECT_TRUE(fakes.panel.isEnabled(PanelItem::cmdStop));
         clickStop();

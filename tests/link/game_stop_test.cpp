@@ -193,9 +193,10 @@ TEST_F(WaitStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
     counting.onWatch = [&](bool waiting) { stop.watch(waiting); };
     guards.setOpponentWait(counting);
     QString board;
+    QObject timers;
     onceReady([this] { return inWait; }, [&] {
         global().ExtUsers.player(1)->active = false;
-        QTimer::singleShot(300, [&] {
+        QTimer::singleShot(300, &timers, [&] {
             board = global().BoardMessage;
             stopping = true;
             clickStop();

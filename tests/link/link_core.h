@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         LinkTestBase::SetUp();
+        guards.setOpponentWait(gameButtons.stop);
         fakes.local.onPresentClick = [this] { link.presence.ShareStatus_Click(); };
         fakes.list.onSelectionClick = [this] { link.externalPlayers.Combo_ExternUsers_Click(); };
         link.setUp(pollTimer);
@@ -43,21 +44,10 @@ protected:
             gameButtons.cmdStop_Click();
     }
 
-    // What the waits for the other copy reach: the stop of the game.
-    struct StopOfTheGame : OpponentWait {
-        explicit StopOfTheGame(LinkCore& core) : core_(core) {}
-        bool offerStop(bool usable) override { return core_.gameButtons.stop.offerStop(usable); }
-        void watch(bool waiting) override { core_.gameButtons.stop.watch(waiting); }
-
-    private:
-        LinkCore& core_;
-    };
-
     FakeLinkViews fakes;
     RecordedSounds sounds;
     std::vector<int>& chimes = sounds.played;
-    StopOfTheGame stopOfTheGame{*this};
-    Guards guards{stopOfTheGame};
+    Guards guards;
     QTimer pollTimer;
     PlayerLink link{fakes.views(), sounds, guards};
     turn::Spel spel;

@@ -46,7 +46,8 @@ protected:
     void withRemoveDialog(const std::function<void(Remove_Folder&)>& inside)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
             auto* dialog = qobject_cast<Remove_Folder*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             seen = true;

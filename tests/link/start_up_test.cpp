@@ -64,7 +64,7 @@ TEST_F(StartUp, FirstStartAsksForTheNameAndTakesOnlyWhatTheBoxAllows)
     QObject::connect(&player, &QTimer::timeout, [&] {
         if (!g.BoardMessage.isEmpty() && (boardTexts.isEmpty() || boardTexts.last() != g.BoardMessage))
             boardTexts.append(g.BoardMessage);
-        if (typed || !g.BoardMessage.contains(QStringLiteral("G E L I E V E")))
+        if (typed || !g.BoardMessage.text().contains(QStringLiteral("G E L I E V E")))
             return;
         typed = true;
         promptState = ui.frLokaal->isEnabled() && !ui.ShareStatus->isEnabled() && !ui.frExtern->isEnabled()

@@ -145,7 +145,8 @@ TEST_F(MessageFileTest, AMessageTheFolderRefusesIsWrittenAgainUntilItIsIn)
         bool wachten = false;
         QElapsedTimer clock;
         clock.start();
-        QTimer::singleShot(300, Qt::PreciseTimer, [&] {
+        QObject timers;
+        QTimer::singleShot(300, Qt::PreciseTimer, &timers, [&] {
             wachten = guards.Wachten;
             c.allow();
         });
@@ -283,7 +284,8 @@ TEST_F(MessageFileTest, WaitsUntilTheOpponentDeletedThePendingFileWithoutBurning
 
     // Bob's copy, another process, reads and deletes Anna's file after a while.
     bool wachtenMeanwhile = false;
-    QTimer::singleShot(100, [&] { wachtenMeanwhile = guards.Wachten; });
+    QObject timers;
+    QTimer::singleShot(100, &timers, [&] { wachtenMeanwhile = guards.Wachten; });
     const double cpuBefore = processCpuMs();
     qint64 elapsed = 0;
     {

@@ -59,7 +59,8 @@ TEST_F(OpponentWaitTest, WhileWaitingTheStopIsUsableAndTheWatchLooksAtEveryPoll)
         bool usableMeanwhile = false;
         QElapsedTimer clock;
         clock.start();
-        QTimer::singleShot(300, Qt::PreciseTimer, [&] {
+        QObject timers;
+        QTimer::singleShot(300, Qt::PreciseTimer, &timers, [&] {
             usableMeanwhile = stopUsable;
             if (stopped)
                 guards.SpelActief = false;

@@ -50,6 +50,7 @@ protected:
         spel.deck.StackPoint = 32;
         spel.beurt.Beurt = 2;
         guards.SpelActief = true;
+        panel.showForHisTurn();
         opponentTurn.replay.pauseMs = 300;
         opponentTurn.passPauseMs = 10;
         platform::setMsgAnswerer([this](const QString& title, const QString&) {
@@ -343,7 +344,7 @@ TEST_F(OpponentTurnTest, ARefusedActionSaysSoOnTheMessageBoard)
     ASSERT_TRUE(bob.send(Kind::ActieBestand, actionKeys(1, 0, 2, 41, 44, "tank_2_3_w")));
     ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
     ASSERT_TRUE(runTurn());
-    EXPECT_TRUE(global().BoardMessage.contains(QStringLiteral("G E V O L G D")));
+    EXPECT_TRUE(global().BoardMessage.text().contains(QStringLiteral("G E V O L G D")));
 }
 
 // His stop file is the watch's (link/game_stop): every pass and every poll for one of his files
@@ -370,7 +371,8 @@ TEST_F(OpponentTurnTest, TheWatchForHisStopComesFirstInEveryPassAndEveryPoll)
     // His dice file stays half written (his copy died in the middle); his stop comes later.
     guards.SpelActief = true;
     ASSERT_TRUE(bob.send(Kind::WorpBestand, {{"D1", "4"}}));
-    QTimer::singleShot(300, [&] { bob.send(Kind::StopBestand, {{"STATUS", "SAVE"}}); });
+    QObject timers;
+    QTimer::singleShot(300, &timers, [&] { bob.send(Kind::StopBestand, {{"STATUS", "SAVE"}}); });
     ASSERT_TRUE(runTurn());
     EXPECT_FALSE(guards.SpelActief);
     EXPECT_GT(looks, 2);
@@ -388,8 +390,9 @@ TEST_F(OpponentTurnTest, HisTurnEndsOnlyAfterTheCardHeDrewBeforeIt)
 
     spel.beurt.Beurt = 4;
     ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", "2"}}));
-    QTimer::singleShot(300, [&] { bob.send(Kind::RadioYamboBestand, {{"CARD", "5"}}); });
-    QTimer::singleShot(600, [&] { QFile::remove(bob.ownFile(Kind::EindeBeurtBestand)); bob.send(Kind::EindeBeurtBestand, {{"TURN", "4"}}); });
+    QObject timers;
+    QTimer::singleShot(300, &timers, [&] { bob.send(Kind::RadioYamboBestand, {{"CARD", "5"}}); });
+    QTimer::singleShot(600, &timers, [&] { QFile::remove(bob.ownFile(Kind::EindeBeurtBestand)); bob.send(Kind::EindeBeurtBestand, {{"TURN", "4"}}); });
     ASSERT_TRUE(runTurn());
     EXPECT_TRUE(bob.consumedByLocal(Kind::RadioYamboBestand)) << "a stale end of turn does not stop the later files";
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Tegenspeler trok Radio Yambo kaart")});
@@ -403,7 +406,8 @@ TEST_F(OpponentTurnTest, AnEndOfTurnOfAFinishedTurnIsDeletedAndALaterOneStays)
     for (const auto& [turn, deleted] : {std::pair{"3", true}, std::pair{"5", false}}) {
         guards.SpelActief = true;
         ASSERT_TRUE(bob.send(Kind::EindeBeurtBestand, {{"TURN", turn}}));
-        QTimer::singleShot(300, [&] { guards.SpelActief = false; });
+        QObject timers;
+        QTimer::singleShot(300, &timers, [this] { guards.SpelActief = false; });
         ASSERT_TRUE(runTurn());
         EXPECT_EQ(bob.consumedByLocal(Kind::EindeBeurtBestand), deleted) << turn;
         EXPECT_EQ(log().count("deleted opponent's file bob.eot of a finished turn at "), 1) << "logged once, for turn 3";

@@ -59,6 +59,7 @@ protected:
         spel.beurt.ExtD2 = r.d2;
         pictures = b.pictures;
         panel = {};
+        panel.showForHisTurn();
         frames = {};
         actions.pauseMs = 10;
         const opponent::OpponentAction& a = r.action;

@@ -1,5 +1,7 @@
 #include "platform/browser.h"
 
+#include "tests/support/scoped_environment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -13,21 +15,7 @@ namespace {
 // Runs the desktop's own browser search with PATH holding only the given fake tools.
 class DesktopBrowserSearch : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tools.isValid());
-        savedPath = qgetenv("PATH");
-        savedBrowser = qgetenv("BROWSER");
-        hadBrowser = qEnvironmentVariableIsSet("BROWSER");
-        qputenv("PATH", QFile::encodeName(tools.path()));
-        qunsetenv("BROWSER");
-    }
-    void TearDown() override
-    {
-        qputenv("PATH", savedPath);
-        if (hadBrowser)
-            qputenv("BROWSER", savedBrowser);
-    }
+    void SetUp() override { ASSERT_TRUE(tools.isValid()); }
 
     // A tool that prints `output` and ends with `exitCode`.
     void fakeTool(const char* name, const char* output, int exitCode)
@@ -48,7 +36,7 @@ protected:
     {
         std::optional<bool> answer;
         QEventLoop loop;
-        platform::findBrowser(nullptr, [&](bool found) {
+        platform::findBrowser(&loop, [&](bool found) {
             answer = found;
             loop.quit();
         });
@@ -60,9 +48,8 @@ protected:
     }
 
     QTemporaryDir tools;
-    QByteArray savedPath;
-    QByteArray savedBrowser;
-    bool hadBrowser = false;
+    const ScopedEnvironment path{"PATH", QFile::encodeName(tools.path())};
+    const ScopedEnvironment browser{"BROWSER", std::nullopt};
 };
 
 } // namespace
@@ -91,7 +78,7 @@ TEST_F(DesktopBrowserSearch, AnswersOfTheDesktopTools)
 
 TEST_F(DesktopBrowserSearch, BrowserVariableNamesABrowser)
 {
-    qputenv("BROWSER", "lynx");
+    const ScopedEnvironment lynx{"BROWSER", "lynx"};
     EXPECT_EQ(search(), true);
 }
 
@@ -103,6 +90,7 @@ TEST_F(DesktopBrowserSearch, TheWindowGoesOnWhileTheDesktopIsAsked)
     const QString go = QDir(tools.path()).filePath(QStringLiteral("go"));
     scriptTool("xdg-settings", "while [ ! -e '" + QFile::encodeName(go) + "' ]; do sleep 0.05; done\necho firefox.desktop");
     fakeTool("xdg-mime", "", 1);
-    QTimer::singleShot(200, [&go] { QFile(go).open(QIODevice::WriteOnly); });
+    QObject timers;
+    QTimer::singleShot(200, &timers, [&go] { QFile(go).open(QIODevice::WriteOnly); });
     EXPECT_EQ(search(), true);
 }

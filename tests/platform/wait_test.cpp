@@ -14,7 +14,8 @@ TEST(Wait, NeverReturnsEarlyAndProcessesEvents)
     for (double ms : {0.0, 1.0, 50.0, 120.0}) {
         // A posted event is pending before the wait starts: even a wait of 0 ms handles it.
         bool handled = false;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
+        QObject receiver;
+        QMetaObject::invokeMethod(&receiver, [&] { handled = true; }, Qt::QueuedConnection);
         QElapsedTimer clock;
         clock.start();
         platform::Wait(ms);
@@ -37,7 +38,8 @@ TEST(Wait, BlocksInsteadOfSpinning)
 TEST(Wait, UntilReturnsWhenAnEventMakesItTrue)
 {
     bool done = false;
-    QTimer::singleShot(150, [&] { done = true; });
+    QObject timers;
+    QTimer::singleShot(150, &timers, [&] { done = true; });
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = processCpuMs();
@@ -50,7 +52,8 @@ TEST(Wait, UntilReturnsWhenAnEventMakesItTrue)
 TEST(Wait, UntilProcessesEventsAtLeastOnce)
 {
     bool handled = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
+    QObject receiver;
+    QMetaObject::invokeMethod(&receiver, [&] { handled = true; }, Qt::QueuedConnection);
     platform::waitUntil([] { return true; });
     EXPECT_TRUE(handled);
 }
@@ -59,7 +62,8 @@ TEST(Wait, NestedWaitsEachKeepTheirOwnEnd)
 {
     QElapsedTimer inner;
     qint64 innerElapsed = -1;
-    QTimer::singleShot(10, [&] {
+    QObject timers;
+    QTimer::singleShot(10, &timers, [&] {
         inner.start();
         platform::Wait(200);
         innerElapsed = inner.elapsed();
@@ -76,7 +80,8 @@ TEST(Wait, NestedWaitsEachKeepTheirOwnEnd)
 TEST(Wait, UntilTestsOnlyWhenEventsCome)
 {
     bool done = false;
-    QTimer::singleShot(300, [&] { done = true; });
+    QObject timers;
+    QTimer::singleShot(300, &timers, [&] { done = true; });
     int tests = 0;
     const long wakeUpsBefore = threadWakeUps();
     platform::waitUntil([&] {

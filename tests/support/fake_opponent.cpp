@@ -103,7 +103,7 @@ void FakeOpponent::consume(Kind kind, int delayMs, const QString& suffix) const
     if (delayMs <= 0)
         QFile::remove(path);
     else
-        QTimer::singleShot(delayMs, [path] { QFile::remove(path); });
+        QTimer::singleShot(delayMs, deletions_.get(), [path] { QFile::remove(path); });
 }
 
 std::optional<FakeOpponent::Message> FakeOpponent::take(Kind kind, int delayMs, int timeoutMs)

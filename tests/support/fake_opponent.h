@@ -3,7 +3,9 @@
 #include "messages/message_kinds.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -43,7 +45,8 @@ public:
     // keys hold valid values, then reads and records it. Nothing after `timeoutMs` (real time).
     std::optional<Message> receive(message_kinds::Kind kind, int timeoutMs = 5000, const QString& suffix = {});
 
-    // Deletes the local copy's file of `kind`: now, or after `delayMs` from the event loop.
+    // Deletes the local copy's file of `kind`: now, or after `delayMs` from the event loop (a
+    // deletion still to come when this opponent ends is dropped).
     void consume(message_kinds::Kind kind, int delayMs = 0, const QString& suffix = {}) const;
 
     // Receives the local copy's file of `kind` and then deletes it (after `delayMs`), as the
@@ -65,4 +68,5 @@ private:
     QString opponentName_;
     QString localName_;
     QList<Message> received_;
+    std::unique_ptr<QObject> deletions_ = std::make_unique<QObject>();
 };

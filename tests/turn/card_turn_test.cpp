@@ -222,7 +222,7 @@ TEST_F(CardTurnTest, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
              EXPECT_EQ(panel.gebruikCaption, QStringLiteral("Gebruik"));
              EXPECT_FALSE(panel.isEnabled(P::cmdKompasGebruik));
              EXPECT_TRUE(boardSays("deze kaart kan nu niet gebruikt worden"))
-                 << global().BoardMessage.toStdString();
+                 << global().BoardMessage.text().toStdString();
              cardPanel.cmdKompasGebruik_Click();  // card 29: refused
              EXPECT_EQ(beurt().BeurtStatus, KaartBekijken);
              press(P::cmdKompasSluit, cardPanel, &CardPanel::cmdKompasSluit_Click)();
@@ -231,7 +231,7 @@ TEST_F(CardTurnTest, APersonnelCardIsPlayedBeforeTheRollButACounterCardIsNot)
         {KaartBekijken, [&] {
              EXPECT_TRUE(boardSays("klik op de knop 'gebruik' om deze personnel kaart nu uit te spelen. druk anders "
                                    "op de knop 'sluiten'."))
-                 << global().BoardMessage.toStdString();
+                 << global().BoardMessage.text().toStdString();
              press(P::cmdKompasGebruik, cardPanel, &CardPanel::cmdKompasGebruik_Click)();
          }},
         {NaKaart, [&] {

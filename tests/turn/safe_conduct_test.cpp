@@ -210,7 +210,8 @@ TEST_F(SafeConduct, AStoppedGameEndsTheWait)
 {
     startGame(Geregeld, jeepOnTheRoad(Rebellen), {}, {29});
     const GameState before = anna.spel.state;
-    QTimer::singleShot(100, [this] { anna.guards.SpelActief = false; });
+    QObject timers;
+    QTimer::singleShot(100, &timers, [this] { anna.guards.SpelActief = false; });
     EXPECT_FALSE(turn::Vraag_Vrijgeleide_Schot(anna.spel, anna.guards, anna.pictures, Geregeld, Jeep));
     EXPECT_EQ(anna.spel.state, before);
     EXPECT_FALSE(anna.guards.Wachten);

@@ -143,7 +143,7 @@ private:
             received.push_back(m);
             if (onReceived)
                 onReceived(m);
-            QTimer::singleShot(delayMs_, [this, path, name] {
+            QTimer::singleShot(delayMs_, &timer_, [this, path, name] {
                 QFile::remove(path);
                 seen_.erase(name);
             });

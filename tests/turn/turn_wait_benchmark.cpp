@@ -66,14 +66,15 @@ void measureWithAndWithoutBoard(const char* what, int seconds, const std::functi
     Meter meter;
     const int ms = seconds * 1000;
     const QString name = QString::fromUtf8(what);
-    QTimer::singleShot(500, Qt::PreciseTimer, [] { msgBoard_Click(); });
-    QTimer::singleShot(1500, Qt::PreciseTimer, [&meter] { meter.start(); });
-    QTimer::singleShot(1500 + ms, Qt::PreciseTimer, [&meter, name] {
+    QObject timers;
+    QTimer::singleShot(500, Qt::PreciseTimer, &timers, [] { msgBoard_Click(); });
+    QTimer::singleShot(1500, Qt::PreciseTimer, &timers, [&meter] { meter.start(); });
+    QTimer::singleShot(1500 + ms, Qt::PreciseTimer, &timers, [&meter, name] {
         meter.report(qPrintable(name + QStringLiteral(", board hidden")));
         global().BoardMessage = Format_Board_Message(QStringLiteral("een tekst op het bord, zoals het spel er toont"));
     });
-    QTimer::singleShot(2500 + ms, Qt::PreciseTimer, [&meter] { meter.start(); });
-    QTimer::singleShot(2500 + 2 * ms, Qt::PreciseTimer, [&meter, name, end] {
+    QTimer::singleShot(2500 + ms, Qt::PreciseTimer, &timers, [&meter] { meter.start(); });
+    QTimer::singleShot(2500 + 2 * ms, Qt::PreciseTimer, &timers, [&meter, name, end] {
         meter.report(qPrintable(name + QStringLiteral(", board scrolling")));
         end();
     });
@@ -147,7 +148,8 @@ int main(int argc, char** argv)
     f.close();
     window.guards.PendingFile = pending;
     window.guards.SpelActief = true;
-    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [&] { QFile::remove(pending); });
+    QObject timers;
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &timers, [&] { QFile::remove(pending); });
     Meter meter;
     meter.start();
     message_file::Wacht_Op_Tegenspeler(window.guards);

@@ -129,7 +129,8 @@ TEST_F(MessageBoardView, WaitForClickReturnsOnTheClickAndNotBefore)
     const QString prompt = QStringLiteral("klik op deze boodschap om verder te gaan");
     QString boardAtClick;
     bool clicked = false;
-    QTimer::singleShot(400, [&] {
+    QObject timers;
+    QTimer::singleShot(400, &timers, [&] {
         boardAtClick = global().BoardMessage;
         clicked = true;
         QTest::mouseClick(board, Qt::LeftButton);
@@ -161,12 +162,13 @@ TEST_F(MessageBoardView, WaitForClickGoesByTheClickNotByTheText)
     const QString notice = Format_Board_Message(QStringLiteral("een andere speler in deze map"));
     bool replacedWithoutClick = false;
     bool clicked = false;
-    QTimer::singleShot(50, [&] {
+    QObject timers;
+    QTimer::singleShot(50, &timers, [&] {
         tick();
         global().BoardMessage = Format_Board_Message(QStringLiteral("tweede prompt"));
         replacedWithoutClick = true;
     });
-    QTimer::singleShot(150, [&] {
+    QTimer::singleShot(150, &timers, [&] {
         tick();
         clicked = true;
         QTest::mouseClick(board, Qt::LeftButton);
