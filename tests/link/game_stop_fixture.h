@@ -30,18 +30,18 @@ protected:
         Base::TearDown();
     }
 
-    // Runs `action` a little after `ready()` first holds, from the event loop.
+    // Runs `action` a little after `ready()` first holds, from the event loop, within the
+    // game that play() runs next.
     void onceReady(std::function<bool()> ready, std::function<void()> action)
     {
-        auto poll = std::make_shared<QTimer>();
-        QObject::connect(poll.get(), &QTimer::timeout, [poll, ready, action] {
+        QTimer* poll = keep.emplace_back(std::make_shared<QTimer>()).get();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, action] {
             if (!ready())
                 return;
             poll->stop();
-            QTimer::singleShot(50, action);
+            QTimer::singleShot(50, poll, action);
         });
         poll->start(10);
-        keep.push_back(poll);
     }
 
     // Starts the game on Anna's side; fails the test when the game has not ended after
@@ -49,7 +49,8 @@ protected:
     void play(int seconds = 10)
     {
         bool late = false;
-        QTimer::singleShot(seconds * 1000, [&] {
+        const QObject thisGame;
+        QTimer::singleShot(seconds * 1000, &thisGame, [&] {
             late = true;
             this->gameGuards().SpelActief = false;
         });
