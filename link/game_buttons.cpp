@@ -30,6 +30,8 @@ GameButtons::GameButtons(const link_views::LinkViews& views, turn::Spel& spel, G
     , sound_(sound)
     , sequence_(sequence)
 {
+    // A start refused on this side is told to the other copy as the stop tells him.
+    QObject::connect(&sequence_, &GameSequence::startRefused, &sequence_, [this] { stop.refuseStart(); });
 }
 
 void GameButtons::cmdStart_Click()

@@ -36,7 +36,7 @@ using message_file::Writer;
 namespace {
 
 // The start file says whether its writer continues the saved game; a copy that does not know
-// the key reads only the file's existence.
+// the key neither writes it nor reads more than the file's existence.
 constexpr const char* ResumeKey = "VORIG";
 // The digest of the game: in the start file of a resume that of the saved position, in the
 // end-of-turn file that of the game after the turn. A copy that does not know it compares nothing.
@@ -187,22 +187,28 @@ bool GameSequence::handshake()
     Logboek(resumes ? QStringLiteral("waiting for handshake to proceed previous game at ")
                     : QStringLiteral("waiting for handshake to proceed with toss at "));
     const MessageReader theirs(Kind::StartBestand);
-    if (!pause(1000)
-        || !waitForOpponent(guards_, [&] { return theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start"); }))
+    awaitingStart_ = true;
+    const bool arrived = pause(1000)
+        && waitForOpponent(guards_, [&] { return theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start"); });
+    awaitingStart_ = false;
+    if (!arrived)
         return false;
     global().BoardMessage.clear();
-    const bool theyResume = theirs.number(ResumeKey, 0) == 1;
+    // A start file without VORIG comes from a copy that goes by its own player's choice alone:
+    // this side does the same.
+    const qint16 theirChoice = theirs.number(ResumeKey, -1);
+    const bool theyResume = theirChoice == -1 ? resumes : theirChoice == 1;
     const QString theirState = theirs.text(StateKey, QString());
     theirs.remove();
 
     // Both continue the saved game, or both start anew.
     if (theyResume != resumes) {
         Logboek(QStringLiteral("one player continues the saved game, the other starts anew at "));
-        guards_.SpelActief = false;
-        platform::MsgBox(resumes ? QStringLiteral("Uw tegenstander start een nieuw spel in plaats van het bewaarde spel verder te spelen. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw.")
-                                 : QStringLiteral("Uw tegenstander wil het bewaarde spel verder spelen, u startte een nieuw spel. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
-        return false;
+        if (resumes)
+            return refuseStart(QStringLiteral("Uw tegenstander start een nieuw spel of heeft geen bewaard spel. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."));
+        if (!QFileInfo(saved_game::BewaardSpel()).isFile())
+            return refuseStart(QStringLiteral("Uw tegenstander wil het bewaarde spel verder spelen, maar hier is geen bewaard spel tegen hem. Het spel wordt niet gestart; start opnieuw en laat uw tegenstander 'Nee' antwoorden om een nieuw spel te beginnen."));
+        return refuseStart(QStringLiteral("Uw tegenstander wil het bewaarde spel verder spelen, u startte een nieuw spel. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."));
     }
 
     // Both continue: their saved positions must be one game.
@@ -210,12 +216,24 @@ bool GameSequence::handshake()
         Logboek(QStringLiteral("saved game differs from the opponent's, game not started at "));
         for (const QString& line : turn::differenceReport(vorig->spel, theirState))
             LogboekRaw(line);
-        guards_.SpelActief = false;
-        platform::MsgBox(QStringLiteral("Uw bewaarde spel en dat van uw tegenstander zijn niet hetzelfde. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."),
-                         platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
-        return false;
+        return refuseStart(QStringLiteral("Uw bewaarde spel en dat van uw tegenstander zijn niet hetzelfde. Het spel wordt niet gestart; spreek af wat u wilt spelen en start opnieuw."));
     }
     return true;
+}
+
+// The other copy may have accepted the start and begun (loaded his saved game, tossed): he is
+// told first, then this player why. False: the game does not start.
+bool GameSequence::refuseStart(const QString& why)
+{
+    emit startRefused();
+    guards_.SpelActief = false;
+    platform::MsgBox(why, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
+    return false;
+}
+
+bool GameSequence::hisStartUnread() const
+{
+    return awaitingStart_ && MessageReader(Kind::StartBestand).text("SPEL", QString()) == QStringLiteral("Start");
 }
 
 void GameSequence::resume()

@@ -35,6 +35,10 @@ public:
     bool inTurns() const { return phase_ == Phase::OwnTurn || phase_ == Phase::OpponentTurn; }
     // This game continues a saved game (its file was deleted when it was loaded).
     bool resumed() const { return resumed_; }
+    // True while the start waits for his start file and finds it complete in the folder: his
+    // stop file then waits until the start has read his, so that a start both refuse is refused
+    // on each side for that side's own reason.
+    bool hisStartUnread() const;
     // The start called off before the first turn, by either side: this side's start and toss
     // files go, the game ends and the waits of the start give up.
     void cancelStart();
@@ -50,11 +54,15 @@ signals:
     void Eigen_Beurt();        // the local player's turn
     void Beurt_Tegenspeler();  // follows the opponent's turn
     void Init_Gooien();        // prepares a roll of the dice
+    // The start is refused on this side: the other copy, which may have accepted it and begun,
+    // is to be told before this side goes back to the idle window (GameStop::refuseStart).
+    void startRefused();
 
 private:
     enum class Phase { None, Handshake, Toss, Deck, OwnTurn, OpponentTurn };
 
     bool handshake();
+    bool refuseStart(const QString& why);
     void resume();
     bool toss();
     bool shuffleAndSend();
@@ -74,6 +82,7 @@ private:
     Phase phase_ = Phase::None;
     QString ownTossFile_;
     bool resumed_ = false;
+    bool awaitingStart_ = false;
     // The game at the start of the current turn and of the turn before it.
     std::optional<turn::Spel> turnStart_;
     std::optional<turn::Spel> previousTurnStart_;

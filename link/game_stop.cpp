@@ -92,20 +92,40 @@ void GameStop::cancel()
     sequence_.cancelStart();
 }
 
+void GameStop::refuseStart()
+{
+    const Raised running(stopping_);
+    beginStop();
+    showStopWait();
+    tellOpponent(Cancel, platform::monotonicNs() + gameNs(StopWaitMs));
+    // His own cancel, found meanwhile, has called the start off already.
+    if (guards_.SpelActief)
+        sequence_.cancelStart();
+    endOfStop();
+}
+
 void GameStop::saveAndStop()
 {
     const Raised running(stopping_);
-    panel_.setEnabled(turn::PanelItem::cmdStop, false);
+    beginStop();
     // Saved at once: whatever the other copy does from here, this side keeps its game.
     const turn::Spel* saved = &sequence_.positionToSave();
-    saved_game::Bewaar_Spel(*saved, saved_game::BewaardSpel());
+    const QString boardBefore = global().BoardMessage;
+    if (!saved_game::Bewaar_Spel(*saved, saved_game::BewaardSpel())) {
+        saveFailed(boardBefore);
+        return;
+    }
+    showStopWait();
     const qint64 deadline = platform::monotonicNs() + gameNs(StopWaitMs);
 
     // He takes this side's last file first, so that he stops in the same turn. Once he has
     // read this side's end of turn, the next turn's start is the one both save.
     awaitTaken(guards_.PendingFile, deadline);
-    if (guards_.SpelActief && &sequence_.positionToSave() != saved)
-        saved_game::Bewaar_Spel(sequence_.positionToSave(), saved_game::BewaardSpel());
+    if (guards_.SpelActief && &sequence_.positionToSave() != saved
+        && !saved_game::Bewaar_Spel(sequence_.positionToSave(), saved_game::BewaardSpel())) {
+        saveFailed(boardBefore);
+        return;
+    }
     tellOpponent(Save, deadline);
     endOfStop();
 }
@@ -113,10 +133,34 @@ void GameStop::saveAndStop()
 void GameStop::concede()
 {
     const Raised running(stopping_);
-    panel_.setEnabled(turn::PanelItem::cmdStop, false);
+    beginStop();
+    showStopWait();
     tellOpponent(Lose, platform::monotonicNs() + gameNs(StopWaitMs));
     spel_.Verloren = true;
     endOfStop();
+}
+
+void GameStop::beginStop()
+{
+    panel_.setEnabled(turn::PanelItem::cmdStop, false);
+    hisStopSeen_ = false;
+}
+
+void GameStop::showStopWait() const
+{
+    global().BoardMessage = Format_Board_Message(QStringLiteral("even wachten tot uw tegenstander het stoppen gezien heeft..."));
+}
+
+// The game could not be saved here: the stop is not carried out. The other copy has been told
+// nothing, so the game goes on where it was; the player can make room and stop again, or
+// concede.
+void GameStop::saveFailed(const QString& boardBefore)
+{
+    global().BoardMessage = boardBefore;
+    MsgBox(QStringLiteral("Het spel kon niet opgeslagen worden. Maak plaats vrij en probeer opnieuw, of geef het spel op."),
+           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Spel Stoppen"));
+    if (guards_.SpelActief)
+        panel_.setEnabled(turn::PanelItem::cmdStop, true);
 }
 
 // Writes this side's stop file and gives him until the deadline to take it. Nothing when his
@@ -149,12 +193,17 @@ bool GameStop::awaitTaken(const QString& path, qint64 deadlineNs)
 
 void GameStop::endOfStop()
 {
-    // The other copy reads nothing more of this game: what this side left for him goes, and
-    // so does the stop file he did not take (he is gone, or did not look for a minute).
-    const bool stopLeft = !ownStop_.isEmpty() && !ownStopTaken_ && platform::File_Exists(ownStop_);
-    if (stopLeft)
+    // The other copy reads nothing more of this game but the stop file: what else this side
+    // left for him goes. The stop file he has not taken yet stays while he is present, busy
+    // elsewhere (a box of his own), so that he still learns of the stop when he next looks;
+    // it goes when he is gone, or when he stopped too.
+    const bool stopLeft = !ownStop_.isEmpty() && !ownStopTaken_ && !hisStopSeen_ && platform::File_Exists(ownStop_);
+    const bool keepStop = stopLeft && present();
+    if (keepStop)
+        Logboek(QStringLiteral("opponent did not take the stop file yet, left for him at "));
+    else if (stopLeft)
         Logboek(QStringLiteral("opponent did not take the stop file, deleted at "));
-    message_file::deleteGameFiles(Writer::Own, stopLeft ? std::initializer_list<Kind>{} : std::initializer_list<Kind>{Kind::StopBestand});
+    message_file::deleteGameFiles(Writer::Own, keepStop ? std::initializer_list<Kind>{Kind::StopBestand} : std::initializer_list<Kind>{});
     if (!present())
         message_file::deleteGameFiles(Writer::Opponent);
     ownStop_.clear();
@@ -174,7 +223,7 @@ void GameStop::watch(bool waiting)
 
     tellAbsence(waiting);
     const MessageReader stop(Kind::StopBestand);
-    if (stop.exists()) {
+    if (stop.exists() && !sequence_.hisStartUnread()) {
         const QString status = stop.text("STATUS", NoStatus);
         if (status != NoStatus) {
             opponentStopped(stop, status);
@@ -187,15 +236,28 @@ void GameStop::watch(bool waiting)
 
 void GameStop::saveHere()
 {
-    saved_game::Bewaar_Spel(sequence_.positionToSave(), saved_game::BewaardSpel());
-    MsgBox(QStringLiteral("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."),
+    const bool saved = saved_game::Bewaar_Spel(sequence_.positionToSave(), saved_game::BewaardSpel());
+    MsgBox(saved ? QStringLiteral("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen.")
+                 : QStringLiteral("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel kon niet opgeslagen worden."),
            MsgButtons::Ok, MsgIcon::None, QStringLiteral("Spel wordt later verder gespeeld!"));
+}
+
+// He called the start off (he refused it, or stopped before his first turn) after this side had
+// loaded the saved game, whose file the load deleted: the game is written back as it was
+// loaded (no turn of it is over), so that both keep the saved games they had.
+void GameStop::writeBackResumedGame()
+{
+    const bool saved = saved_game::Bewaar_Spel(sequence_.positionToSave(), saved_game::BewaardSpel());
+    MsgBox(saved ? QStringLiteral("Uw tegenstander heeft het spel niet gestart. Het bewaarde spel blijft bewaard; spreek af wat u wilt spelen en start opnieuw.")
+                 : QStringLiteral("Uw tegenstander heeft het spel niet gestart. Het spel kon niet opgeslagen worden."),
+           MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Spel niet gestart"));
 }
 
 void GameStop::opponentStopped(const MessageReader& stop, const QString& status)
 {
     // Taken before any box: his copy waits for the file to go, not for this player's click.
     stop.remove();
+    hisStopSeen_ = true;
     if (sequence_.beforeFirstTurn()) {
         // Nothing is on the board yet: whatever his stop says, the start is called off.
         Logboek(QStringLiteral("opponent cancelled the start of the game at "));
@@ -205,10 +267,10 @@ void GameStop::opponentStopped(const MessageReader& stop, const QString& status)
     }
     if (status == Cancel) {
         // He called the start off before his first turn while this side had begun: a resumed
-        // game, whose file the load deleted, is saved again; a new one has nothing to keep.
+        // game goes back into its file; a new one has nothing to keep.
         Logboek(QStringLiteral("opponent cancelled the start of the game at "));
         if (sequence_.resumed())
-            saveHere();
+            writeBackResumedGame();
     } else if (status == Lose) {
         MsgBox(QStringLiteral("Je tegenstander heeft het spel gestopt en verklaart zichzelf als verliezer en jou als winnaar."),
                MsgButtons::Ok, MsgIcon::None, QStringLiteral("U heeft gewonnen!!!"));

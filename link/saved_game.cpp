@@ -44,14 +44,12 @@ QString BewaardSpel()
 
 bool Bewaar_Spel(const turn::Spel& spel, const QString& path)
 {
-    if (path.isEmpty())
-        return false;
     platform::ProfileText text;
     for (const Field& field : savedGameFields())
         text.setString(field.section, field.key, field.write(spel));
-    if (text.save(path))
+    if (!path.isEmpty() && text.save(path))
         return true;
-    Logboek(QStringLiteral("could not write ") + path + QStringLiteral(" at "));
+    Logboek(QStringLiteral("could not save the game to ") + path + QStringLiteral(" at "));
     return false;
 }
 

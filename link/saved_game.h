@@ -16,9 +16,9 @@ QString BewaardSpel();
 
 // Writes the game `spel` to `path`, replacing an older file: the sections and keys in their
 // fixed order (saved_game_fields.h), built in memory and written at once, so the older file
-// stays whole when the write fails. A failed write is logged ("could not write <path> at ") and
-// gives false; the game goes on either way, and a file that could not be written is simply not
-// offered later.
+// stays whole when the write fails. A failed write (also one without a path: no valid opponent)
+// is logged ("could not save the game to <path> at ") and gives false: the caller then never
+// tells the player that the game is saved.
 bool Bewaar_Spel(const turn::Spel& spel, const QString& path);
 
 // What a saved game holds, read and checked but not yet applied to a game.

@@ -81,25 +81,33 @@ protected:
         bob_.send(Kind::StartBestand, keys);
     }
 
-    // Bob takes Anna's file of `kind` as his copy does while she waits for him: at the first
-    // look of her waits (the watch of every wait for the other copy) that finds it, after
-    // `onTaken` has seen it. The waits reach what they reached before first.
-    void bobTakesInHerWaits(Kind kind, std::function<void(const QString& path)> onTaken = {})
+    // What Bob's copy does while Anna waits for him: `onWatch` runs at every look of her waits
+    // (the watch of every wait for the other copy), before what her waits reached before.
+    void inHerWaits(std::function<void()> onWatch)
     {
         Guards& guards = this->gameGuards();
         OpponentWait& before = guards.opponentWait();
-        TestOpponentWait& taker = *herWaits.emplace_back(std::make_unique<TestOpponentWait>());
-        taker.onOfferStop = [&before](bool usable) { return before.offerStop(usable); };
-        taker.onWatch = [this, kind, onTaken, &before](bool waiting) {
+        TestOpponentWait& bob = *herWaits.emplace_back(std::make_unique<TestOpponentWait>());
+        bob.onOfferStop = [&before](bool usable) { return before.offerStop(usable); };
+        bob.onWatch = [onWatch, &before](bool waiting) {
+            onWatch();
             before.watch(waiting);
+        };
+        guards.setOpponentWait(bob);
+    }
+
+    // Bob takes Anna's file of `kind` as his copy does while she waits for him: at the first
+    // look of her waits that finds it, after `onTaken` has seen it.
+    void bobTakesInHerWaits(Kind kind, std::function<void(const QString& path)> onTaken = {})
+    {
+        inHerWaits([this, kind, onTaken] {
             const QString path = bob_.localFile(kind);
             if (!QFile::exists(path))
                 return;
             if (onTaken)
                 onTaken(path);
             QFile::remove(path);
-        };
-        guards.setOpponentWait(taker);
+        });
     }
 
     QList<qint16> deckOf(const QString& path) const

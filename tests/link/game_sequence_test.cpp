@@ -183,11 +183,19 @@ TEST_F(GameSequenceTest, TheResumeComparesTheTwoSavedPositions)
         int bobsTurn;  // the turn of Bob's saved position; 0: his start file has no digest
         bool started;
     };
+    // Bob takes Anna's start file as his copy does, in her wait for his.
+    QByteArray annas;
+    bobTakesInHerWaits(Kind::StartBestand, [&](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        annas = f.readAll();
+    });
     for (const Case& c : {Case{"the same position", 4, true}, Case{"a turn raised by hand", 6, false},
                           Case{"an older copy without a digest", 0, true}}) {
         SCOPED_TRACE(c.name);
         messageTitles.clear();
         opponentTurns.clear();
+        annas.clear();
         saveGameForAnna(qint16(c.bobsTurn ? c.bobsTurn : 4));
         const QString bobsState =
             c.bobsTurn ? turn::gameDigest(saved_game::readSavedGame(saved_game::BewaardSpel())->spel) : QString();
@@ -201,13 +209,9 @@ TEST_F(GameSequenceTest, TheResumeComparesTheTwoSavedPositions)
         EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), !c.started) << "a refused resume keeps the saved game";
         EXPECT_TRUE(fakes.control.usable(GameControlView::Button::cmdStart));
         // Anna's start file told her digest before the key that completes it.
-        const QString annas = sharedFile("anna.goo");
-        EXPECT_EQ(platform::readProfileString("GENERAL", "STATE", "", annas).size(), 62);
-        QFile f(annas);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().startsWith("[GENERAL]\r\nVORIG=1\r\nSTATE="));
-        f.close();
-        QFile::remove(annas);
+        const QByteArray state = annas.mid(annas.indexOf("STATE=") + 6, 62);
+        EXPECT_TRUE(annas.startsWith("[GENERAL]\r\nVORIG=1\r\nSTATE=" + state + "\r\nSPEL=Start\r\n")) << annas.toStdString();
+        EXPECT_EQ(state.size(), 62);
         QFile::remove(saved_game::BewaardSpel());
         ownTurns.clear();
     }

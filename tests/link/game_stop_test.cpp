@@ -126,8 +126,9 @@ TEST_F(WaitStopTest, EveryWaitForTheOtherCopyEndsByTheStopButtonOrByHisStopFile)
 }
 
 // His stop file during his turn, by its status: saved here too, won, or the start called off
-// after this side had begun (a resumed game is kept, a new one has nothing to keep). A status
-// this copy does not know is logged and kept as a save, so no position is lost.
+// after this side had begun (a resumed game is written back and the start told as not made, a
+// new one has nothing to keep). A status this copy does not know is logged and kept as a save,
+// so no position is lost. A save that the data folder refuses is logged and never told as done.
 TEST_F(WaitStopTest, HisStopIsActedOnByItsStatus)
 {
     struct Case {
@@ -137,17 +138,22 @@ TEST_F(WaitStopTest, HisStopIsActedOnByItsStatus)
         bool saved;
         bool won;
         const char* log;
+        bool folderRefuses = false;  // the saved game cannot be written
     };
+    const QString notSaved = QStringLiteral("Het spel kon niet opgeslagen worden.");
     const Case cases[] = {
         {"SAVE", false, "Spel wordt later verder gespeeld!", true, false, nullptr},
         {"LOSE", false, "U heeft gewonnen!!!", false, true, nullptr},
         {"QUIT", false, "Spel wordt later verder gespeeld!", true, false, "stop file with status QUIT taken as SAVE at "},
         {"CANCEL", false, nullptr, false, false, "opponent cancelled the start of the game at "},
-        {"CANCEL", true, "Spel wordt later verder gespeeld!", true, false, "opponent cancelled the start of the game at "},
+        {"CANCEL", true, "Spel niet gestart", true, false, "opponent cancelled the start of the game at "},
+        {"SAVE", false, "Spel wordt later verder gespeeld!", false, false, nullptr, true},
+        {"CANCEL", true, "Spel niet gestart", false, false, nullptr, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.status) + (c.resumed ? ", resumed" : ""));
+        SCOPED_TRACE(std::string(c.status) + (c.resumed ? ", resumed" : "") + (c.folderRefuses ? ", folder refuses" : ""));
         messageTitles.clear();
+        messageTexts.clear();
         QFile::remove(saved_game::BewaardSpel());
         spel.Gewonnen = false;
         if (c.resumed) {
@@ -159,13 +165,26 @@ TEST_F(WaitStopTest, HisStopIsActedOnByItsStatus)
             answers["Vorig spel verder zetten?"] = MsgResult::No;
             bobWinsTheToss();
         }
-        onceReady([this] { return inWait; }, [&] { bob_.send(Kind::StopBestand, {{"STATUS", c.status}}); });
+        onceReady([this] { return inWait; }, [&] {
+            // A folder in the saved game's place: no write replaces it, not even root's.
+            if (c.folderRefuses) {
+                ASSERT_TRUE(QDir().mkdir(saved_game::BewaardSpel()));
+            }
+            bob_.send(Kind::StopBestand, {{"STATUS", c.status}});
+        });
         inWait = false;
         play();
         EXPECT_TRUE(idleWindow());
-        EXPECT_EQ(messageTitles.filter(QRegularExpression("^(Spel wordt|U heeft gewonnen)")),
+        EXPECT_EQ(messageTitles.filter(QRegularExpression("^(Spel wordt|U heeft gewonnen|Spel niet gestart)")),
                   c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
-        EXPECT_EQ(QFile::exists(saved_game::BewaardSpel()), c.saved);
+        if (c.box) {
+            EXPECT_EQ(messageTexts.last().endsWith(notSaved), c.folderRefuses) << qPrintable(messageTexts.last());
+        }
+        if (c.folderRefuses) {
+            EXPECT_TRUE(logTexts().contains("could not save the game to " + saved_game::BewaardSpel() + " at "));
+        }
+        EXPECT_EQ(QFileInfo(saved_game::BewaardSpel()).isFile(), c.saved);
+        QDir().rmdir(saved_game::BewaardSpel());
         EXPECT_EQ(spel.Gewonnen, c.won);
         if (c.log) {
             EXPECT_TRUE(logTexts().contains(QString::fromLatin1(c.log)));
@@ -209,5 +228,28 @@ TEST_F(WaitStopTest, AVanishedOpponentIsToldOnceAndTheStopDoesNotWaitForHim)
     EXPECT_EQ(waitsDuringTheStop, 0);
     EXPECT_TRUE(idleWindow());
     EXPECT_TRUE(QFile::exists(saved_game::BewaardSpel()));
+    EXPECT_EQ(gameFiles(), QStringList{});
+}
+
+// Bob stopped with save while Anna's player read the box of his Personnel card, and his copy,
+// having waited its minute, left the stop file for her. Once she has clicked the box away her
+// copy still finds it: she keeps the start of his turn as he did, and is told.
+TEST_F(WaitStopTest, HisStopFoundAfterTheBoxOfHisCardStillEndsHerGame)
+{
+    bobWinsTheToss();
+    onceReady([this] { return inWait; }, [this] {
+        bob_.send(Kind::PersonnelGebruikBestand, {{"CARD", "2"}, {"V1", "0"}, {"V2", "0"}, {"V3", "100"}});
+    });
+    const QString card = QStringLiteral("Personnel - Uitwisseling gevangenen");
+    platform::setMsgAnswerer([&](const QString& title, const QString&) {
+        messageTitles.push_back(title);
+        if (title == card)
+            bob_.send(Kind::StopBestand, {{"STATUS", "SAVE"}});
+        return MsgResult::Ok;
+    });
+    play();
+    EXPECT_EQ(messageTitles, (QStringList{card, "Spel wordt later verder gespeeld!"}));
+    EXPECT_TRUE(idleWindow());
+    EXPECT_EQ(platform::readProfileNumber("MAIN", "BEURT", -1, saved_game::BewaardSpel()), 1);
     EXPECT_EQ(gameFiles(), QStringList{});
 }
