@@ -3,7 +3,8 @@ or the shared folder refusing writes for a while, and each time the players can 
 
 Each case is checked by what a player can do afterwards: a usable button, the idle window, the
 two saved games mirroring each other (or both absent), no message file left in the folder, no
-file refused; and a copy stuck waiting for a vanished opponent uses under 1% of a core.
+file refused; and a copy stuck waiting for a vanished opponent waits as a wait blocks: it neither
+spins nor wakes far too often (process_figures.restless).
 
     /usr/bin/python3 tests/e2e/dead_ends_test.py --tarvelon build/run/tarvelon [--only CASE]
 
@@ -35,17 +36,17 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from cards_test import print_log_ends  # noqa: E402
-from game_test import Game, cpu_seconds, is_game_file, sensitive, step  # noqa: E402
+from game_test import Game, is_game_file, sensitive, step  # noqa: E402
 from harness import Copy, E2EFailure, check, wait_for  # noqa: E402
 from moves import log_count, showing  # noqa: E402
+import process_figures  # noqa: E402
 
 STOP_QUESTION = "Bent u zeker dat u het huidig spel wilt stoppen?"
 SAVE_QUESTION = "Wilt u het spel bewaren om op een andere keer verder te spelen?"
 SAVED_NOTICE = "Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."
 GONE = "opponent is no longer present, the game can be stopped and saved at "
-# How long a stuck copy is measured, and the share of one core it may use meanwhile.
+# How long a stuck copy is measured.
 STUCK_SECONDS = 10.0
-STUCK_CPU_LIMIT = 1.0
 
 
 def game_args(tarvelon, seed=3, time_scale="0.05"):
@@ -92,9 +93,9 @@ def stop(copy, save=True):
 
 
 def stuck_cpu(copy, seconds=STUCK_SECONDS):
-    """The share of one core the copy uses while it waits, at the game's real speed, once its
-    player has clicked the message board away (the scrolling board's own cost is no part of
-    the wait), in percent; held to the limit."""
+    """What the copy costs while it waits, at the game's real speed, once its player has clicked
+    the message board away (the scrolling board's own cost is no part of the wait): printed, and
+    held to a wait that blocks."""
     # The board tells of the absence at its next tick after the log line: give it time to
     # show, then click it away, again if a click fell before it could take it.
     try:
@@ -112,12 +113,10 @@ def stuck_cpu(copy, seconds=STUCK_SECONDS):
             pass
     check(not showing(copy, "msgBoard"), "%s's message board did not go when clicked" % copy.name)
     time.sleep(1.0)
-    before = cpu_seconds(copy.pid)
-    time.sleep(seconds)
-    share = 100 * (cpu_seconds(copy.pid) - before) / seconds
-    print("figure: %s used %.2f%% of a core while stuck waiting at real speed" % (copy.name, share), flush=True)
-    check(share < STUCK_CPU_LIMIT, "%s used %.2f%% of a core while stuck waiting" % (copy.name, share))
-    return share
+    figures = process_figures.measure(copy.pid, seconds)
+    print("figure: %s stuck waiting at real speed: %s" % (copy.name, figures.text()), flush=True)
+    fault = process_figures.restless(figures)
+    check(fault is None, "%s's wait did not block while stuck: %s" % (copy.name, fault))
 
 
 def game_files(folder):
@@ -146,7 +145,7 @@ def restart(game, copy):
 
 
 def killed_in_his_turn(tarvelon):
-    # At the game's real speed: the processor held to 1% is that of a real wait.
+    # At the game's real speed: the stuck wait measured is that of a real game.
     with Case(tarvelon, time_scale="1") as game:
         game.start(resume=False)
         mover = game.mover()

@@ -4,11 +4,13 @@ speed, connect and resume, and the same side is to move.
 
 Fails (exit code 1) when the copies disagree: the saved games must mirror each other, both logs
 must list the same shuffled deck, and no message file may be left in the shared folder. It also
-fails when, at real speed, either copy uses more than 0.5% of a core while the mover ponders (one
-waits for a click, the other for a file) once both have clicked their message boards away; the
-scrolling board's own cost is measured before that and only printed. At the end one line gives
-the figures: turns played, files exchanged, each copy's processor time as a share of one core
-while it waited for the other, the longest time a message file lay in the folder before the
+fails when, at real speed, either copy's wait does not block while the mover ponders (one waits
+for a click, the other for a file) once both have clicked their message boards away: a share of
+a core far above a blocking wait's, as a wait that spins uses, or its window thread woken far
+more often than a blocking wait's (process_figures.restless); the scrolling board's own cost is
+measured before that and only printed. At the end one line gives the figures: turns played,
+files exchanged, each copy's processor time as a share of one core and its window thread's
+wake-ups while it waited for the other, the longest time a message file lay in the folder before the
 other copy took it, and, at real speed, how soon the reader took each file once its writer had
 completed it (a reader that answers a box first, or replays an action before its next look,
 takes longer by design).
@@ -229,14 +231,12 @@ class Game:
         self.launch(args.time_scale)
         self.watch = FolderWatch(sorted(set(self.folders)))
         self.watch.start()
-        # Processor and wall seconds: while only waiting (the mover ponders), and while the
-        # other copy follows a turn.
-        self.waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
-        # The same at the game's real speed, after a restart: first with the message boards
+        # Per copy, the figures (process_figures.Figures) while only waiting (the mover ponders);
+        # the same at the game's real speed, after a restart: first with the message boards
         # scrolling (25 repaints a second, as the game draws them), then once both players have
-        # clicked their boards clear, the wait alone: the figure the 0.5% rule holds to.
-        self.ticking_cpu = {c.name: [0.0, 0.0] for c in self.copies}
-        self.real_waiting_cpu = {c.name: [0.0, 0.0] for c in self.copies}
+        # clicked their boards clear, the wait alone: the figures held to a wait that blocks.
+        self.waiting_cpu, self.ticking_cpu, self.real_waiting_cpu = {}, {}, {}
+        # Processor and wall seconds while the other copy follows a turn.
         self.following_cpu = {c.name: [0.0, 0.0] for c in self.copies}
         self.turns = 0
         # A synchronised folder takes its time: every wait for the other copy grows with it.
@@ -391,15 +391,11 @@ class Game:
         spent[1] += time.monotonic() - wall_before
         self.turns += 1
 
-    def measure_wait(self, copy, seconds, spent_by=None):
-        """Both copies while `copy` ponders its turn: it waits for a click, the other for a file."""
-        spent_by = self.waiting_cpu if spent_by is None else spent_by
-        before = {c.name: cpu_seconds(c.pid) for c in self.copies}
-        time.sleep(seconds)
-        for c in self.copies:
-            spent = spent_by[c.name]
-            spent[0] += cpu_seconds(c.pid) - before[c.name]
-            spent[1] += seconds
+    def measure_wait(self, copy, seconds, figures_of):
+        """Both copies while `copy` ponders its turn: it waits for a click, the other for a file.
+        Their figures go into `figures_of`, by name."""
+        for c, figures in zip(self.copies, process_figures.measure_all([c.pid for c in self.copies], seconds)):
+            figures_of[c.name] = figures
 
     def clear_message_boards(self):
         """Both players click their message board away, as a player may at any time: the text
@@ -473,7 +469,7 @@ def play(args):
         game.connect()
         game.start(resume=False)
         mover = game.mover()
-        game.measure_wait(mover, args.wait_seconds)
+        game.measure_wait(mover, args.wait_seconds, game.waiting_cpu)
         for _ in range(args.turns):
             game.play_turn(mover)
             mover = game.other(mover)
@@ -491,8 +487,9 @@ def play(args):
         turn = saved[0]["MAIN"]["BEURT"]
 
         # Both players leave the program and come back at the game's real speed; resumed on both
-        # sides, the same player is to move in the same turn. While he ponders, neither copy
-        # may use more than 0.5% of a core. Without the restart both resume at once.
+        # sides, the same player is to move in the same turn. While he ponders, both copies must
+        # wait as a wait blocks: neither spins nor wakes far too often. Without the restart both
+        # resume at once.
         if args.restart:
             step("both quit; restarting at real speed")
             game.quit()
@@ -509,8 +506,8 @@ def play(args):
             time.sleep(1.0)
             game.measure_wait(resumed, args.real_wait_seconds, game.real_waiting_cpu)
             for c in game.copies:
-                check(share(game.real_waiting_cpu[c.name]) <= 0.5,
-                      "%s used %.2f%% of a core while waiting" % (c.name, share(game.real_waiting_cpu[c.name])))
+                fault = process_figures.restless(game.real_waiting_cpu[c.name])
+                check(fault is None, "%s's wait did not block: %s" % (c.name, fault))
         game.play_turn(resumed)
         game.stop_with_save(game.other(resumed))
         game.check_no_refusals()
@@ -529,16 +526,23 @@ def share(spent):
     return 100 * used / wall if wall else 0.0
 
 
+def measured(figures_of):
+    """Each copy's share of a core and its window thread's wake-ups a second, as measured."""
+    return ", ".join("%s %.2f%% %.0f/s" % (name, f.share(), f.main_wakes / f.wall if f.wall else 0.0)
+                     for name, f in figures_of.items()) or "not measured"
+
+
 def figures(game):
-    real = ", ".join("%s %.2f%%" % (c.name, share(game.real_waiting_cpu[c.name])) for c in game.copies)
-    ticking = ", ".join("%s %.2f%%" % (c.name, share(game.ticking_cpu[c.name])) for c in game.copies)
-    waiting = ", ".join("%s %.2f%%" % (c.name, share(game.waiting_cpu[c.name])) for c in game.copies)
+    real = measured(game.real_waiting_cpu)
+    ticking = measured(game.ticking_cpu)
+    waiting = measured(game.waiting_cpu)
     following = ", ".join("%s %.2f%%" % (c.name, share(game.following_cpu[c.name])) for c in game.copies)
     longest, name = game.watch.longest
     reactions = game.watch.reactions_since(game.launched) if game.time_scale == "1" else {}
     reaction = ", ".join("%s %s ms" % (kind, "/".join("%.0f" % (1000 * t) for t in times))
                          for kind, times in sorted(reactions.items()))
-    print("turns played: %d, files exchanged: %d, processor time of one core while waiting at real speed: %s "
+    print("turns played: %d, files exchanged: %d, processor time of one core and the window thread's wake-ups "
+          "while waiting at real speed: %s "
           "(with the message boards scrolling: %s; at time scale %s: %s; while following the other's turn: %s), "
           "longest time a file lay before its reader took it: %.3f s (%s)"
           % (game.turns, game.watch.exchanged, real, ticking, game.args.time_scale, waiting, following, longest, name)
@@ -564,9 +568,11 @@ def main():
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="how long the first player ponders, to measure both copies while they wait")
     parser.add_argument("--no-restart", dest="restart", action="store_false",
-                        help="resume at once at the same speed, without the restart at real speed and its 0.5%% check")
+                        help="resume at once at the same speed, without the restart at real speed and its check "
+                             "that the waits block")
     parser.add_argument("--real-wait-seconds", type=float, default=10.0,
-                        help="how long the mover ponders after the restart at real speed, for the 0.5%% check")
+                        help="how long the mover ponders after the restart at real speed, to check that the waits "
+                             "block")
     args = parser.parse_args()
     # Stopped from outside (a time-out), the harness still ends the copies and their display.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
