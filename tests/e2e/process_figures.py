@@ -49,13 +49,26 @@ class Figures:
                                           self.all_wakes / self.wall))
 
 
-def measure(pid, seconds):
-    """Figures of `pid` over the next `seconds`."""
-    return measure_all([pid], seconds)[0]
+def cpu_seconds(pid):
+    """The processor seconds all threads of `pid` have used so far."""
+    return sum(ns for ns, _ in Sample(pid).threads.values()) / 1e9
 
 
-def measure_all(pids, seconds):
-    """Figures of each of `pids` over the same `seconds`. The pause is the stretch measured."""
+# A measured stretch begins this long after what came before it (a click, a resume, a copy found
+# stuck), so that what that set off (repaints, the accessibility bus's traffic) is no part of the
+# wait measured. A pause, not a wait for the game: the game shows nothing when it has settled.
+SETTLE_SECONDS = 1.0
+
+
+def measure(pid, seconds, settle=SETTLE_SECONDS):
+    """Figures of `pid` over `seconds`, from `settle` seconds on."""
+    return measure_all([pid], seconds, settle)[0]
+
+
+def measure_all(pids, seconds, settle=SETTLE_SECONDS):
+    """Figures of each of `pids` over the same `seconds`, from `settle` seconds on. Both pauses
+    are what they say: the stretch left out, and the stretch measured."""
+    time.sleep(settle)
     before = [Sample(pid) for pid in pids]
     time.sleep(seconds)
     return [Figures(sample, Sample(sample.pid)) for sample in before]
