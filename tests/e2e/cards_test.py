@@ -14,56 +14,19 @@ cards did not do what they do (the jeep out of play, no prisoners exchanged).
         --saved-pair build/tests/e2e/tarvelon_saved_pair
 """
 
-import argparse
-import contextlib
 import os
-import signal
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from game_test import Game, sensitive, step  # noqa: E402
-from harness import E2EFailure, check, wait_for  # noqa: E402
-from moves import answer_boxes, showing  # noqa: E402
+from game_driver import game_of, run_with_saved_pair, step, write_saved_pair  # noqa: E402
+from harness import E2EFailure, check, sensitive, showing, wait_for  # noqa: E402
+from moves import answer_boxes, settle  # noqa: E402
 
 JEEP = 10
 PLAYED = {22, 24, 25}
 COUNTER_NOTICE = "Tegenstander kan over Contra Spionage beschikken"
 SAFE_CONDUCT_NOTICE = "Jeep kan over een vrijgeleide beschikken"
 EXCHANGE_QUESTION = "Personnel - Uitwisseling gevangenen"
-
-
-def write_saved_pair(game, program, *options):
-    """Anna's saved game against Bob from the green side, Bob's against Anna from the brown
-    side, where each copy looks for it; what the program prints (the card position: the square
-    of Anna's jeep)."""
-    for copy in game.copies:
-        os.makedirs(os.path.dirname(game.saved_game(copy)), exist_ok=True)
-    return subprocess.check_output([program, *options, game.saved_game(game.anna), game.saved_game(game.bob)],
-                                   text=True).strip()
-
-
-@contextlib.contextmanager
-def game_of(args):
-    """Two copies for the test; at the end they stop, and when the test fails each copy's last
-    log lines are printed first."""
-    game = Game(args)
-    try:
-        yield game
-    except E2EFailure:
-        print_log_ends(game)
-        raise
-    finally:
-        game.watch.stopping = True
-        game.close()
-
-
-def print_log_ends(game):
-    """What each copy did last, to tell where the play went wrong."""
-    for copy in game.copies:
-        lines = [line for line in copy.log_lines() if not line.startswith("timer ")]
-        print("--- the end of %s's log:\n  %s" % (copy.name, "\n  ".join(lines[-25:])))
 
 
 def answer(copy, boxes, timeout=30):
@@ -126,12 +89,12 @@ def hand(saved, side):
 
 
 def check_cards_played(game, saved):
-    for copy, game_of in zip(game.copies, saved):
+    for copy, kept in zip(game.copies, saved):
         for side in ("LOK", "EXT"):
-            check(not PLAYED & set(hand(game_of, side)),
-                  "%s's saved game still holds a played card in %s's hand: %s" % (copy.name, side, hand(game_of, side)))
-        point = int(game_of["STACK"]["POINT"])
-        deck = [int(game_of["STACK"]["CARD%02d" % p]) for p in range(1, point + 1)]
+            check(not PLAYED & set(hand(kept, side)),
+                  "%s's saved game still holds a played card in %s's hand: %s" % (copy.name, side, hand(kept, side)))
+        point = int(kept["STACK"]["POINT"])
+        deck = [int(kept["STACK"]["CARD%02d" % p]) for p in range(1, point + 1)]
         # Each played card went under the deck in the order of play: the last one lies lowest.
         check(deck[:3] == [25, 24, 22], "%s's deck does not start with the cards played: %s" % (copy.name, deck[:3]))
 
@@ -150,7 +113,7 @@ def check_position(game, saved, jeep_square):
 
 
 def play(args):
-    with game_of(args) as game:
+    with game_of(args.tarvelon, seed=5, time_scale=args.time_scale) as game:
         game.connect()
         jeep_square = int(write_saved_pair(game, args.saved_pair))
         game.start(resume=True)
@@ -173,9 +136,11 @@ def play(args):
         check(showing(bob, jeep), "Bob's board does not show Anna's jeep")
 
         def pick_jeep():
+            # The click on the card's name on the board starts its play: the card box goes, and
+            # then the game takes a vehicle. A vehicle picked before that would be forgotten.
             click_board(bob)
-            time.sleep(0.5)
-            bob.click(jeep, double=True)
+            if settle(lambda: not showing(bob, "Personnel")):
+                bob.click(jeep, double=True)
 
         until(bob, pick_jeep, lambda: answer_boxes(bob, {SAFE_CONDUCT_NOTICE: ("OK",)}),
               "notice that Anna's jeep may have a safe-conduct")
@@ -190,32 +155,6 @@ def play(args):
         saved = game.check_saved_games_mirror()
         check_cards_played(game, saved)
         check_position(game, saved, jeep_square)
-
-
-def run(play, args):
-    """Plays the test; PASS with its time, or FAIL with the fault: the exit code."""
-    # Stopped from outside (a time-out), the test still ends the copies and their display.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    started = time.monotonic()
-    try:
-        play(args)
-    except E2EFailure as e:
-        print("FAIL: %s" % e)
-        return 1
-    print("PASS (%.0f s)" % (time.monotonic() - started))
-    return 0
-
-
-def run_with_saved_pair(play, doc):
-    """Runs a test of two copies on a crafted pair of saved games: its options, then `play`."""
-    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
-    parser.add_argument("--tarvelon", required=True, help="the program")
-    parser.add_argument("--saved-pair", required=True, help="the program tarvelon_saved_pair")
-    parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
-    args = parser.parse_args()
-    # What the game's harness reads of its options: no board tables, no synchronised folders.
-    args.seed, args.board_tables, args.folder_a, args.folder_b, args.sync = 5, None, None, None, False
-    return run(play, args)
 
 
 def main():

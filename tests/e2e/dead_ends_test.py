@@ -3,7 +3,8 @@ or the shared folder refusing writes for a while, and each time the players can 
 
 Each case is checked by what a player can do afterwards: a usable button, the idle window, the
 two saved games mirroring each other (or both absent), no message file left in the folder, no
-file refused; and a copy stuck waiting for a vanished opponent uses under 1% of a core.
+file refused; and a copy stuck waiting for a vanished opponent waits as a wait blocks: it neither
+spins nor wakes far too often (process_figures.restless).
 
     /usr/bin/python3 tests/e2e/dead_ends_test.py --tarvelon build/run/tarvelon [--only CASE]
 
@@ -26,6 +27,7 @@ The cases:
 """
 
 import argparse
+import contextlib
 import os
 import signal
 import subprocess
@@ -34,43 +36,30 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cards_test import print_log_ends  # noqa: E402
-from game_test import Game, cpu_seconds, is_game_file, sensitive, step  # noqa: E402
-from harness import Copy, E2EFailure, check, wait_for  # noqa: E402
-from moves import log_count, showing  # noqa: E402
+from game_driver import game_of, step  # noqa: E402
+from game_files import is_game_file  # noqa: E402
+from harness import Copy, E2EFailure, check, sensitive, showing, wait_for  # noqa: E402
+from moves import log_count  # noqa: E402
+import process_figures  # noqa: E402
 
 STOP_QUESTION = "Bent u zeker dat u het huidig spel wilt stoppen?"
 SAVE_QUESTION = "Wilt u het spel bewaren om op een andere keer verder te spelen?"
 SAVED_NOTICE = "Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."
 GONE = "opponent is no longer present, the game can be stopped and saved at "
-# How long a stuck copy is measured, and the share of one core it may use meanwhile.
+# How long a stuck copy is measured.
 STUCK_SECONDS = 10.0
-STUCK_CPU_LIMIT = 1.0
+# How long the folder refuses writes: the outage the game rides out, many of its polls long. A
+# length of the case, not a wait for the game.
+REFUSAL_SECONDS = 10
 
 
-def game_args(tarvelon, seed=3, time_scale="0.05"):
-    """What the game harness (game_test.Game) reads: one shared folder, no moves on the board."""
-    return argparse.Namespace(tarvelon=tarvelon, seed=seed, time_scale=time_scale, board_tables=None,
-                              folder_a=None, folder_b=None, sync=False, sync_delay=0.5)
-
-
-class Case:
-    """Two connected copies for one case; on a failure each copy's last log lines are printed."""
-
-    def __init__(self, tarvelon, **options):
-        self.game = Game(game_args(tarvelon, **options))
-        self.folder = self.game.folders[0]
-
-    def __enter__(self):
-        self.game.connect()
-        return self.game
-
-    def __exit__(self, kind, error, trace):
-        if isinstance(error, E2EFailure):
-            print_log_ends(self.game)
-        self.game.watch.stopping = True
-        self.game.close()
-        return False
+@contextlib.contextmanager
+def connected(tarvelon, time_scale="0.05"):
+    """Two connected copies for one case, on one shared folder, without moves on the board; on a
+    failure each copy's last log lines are printed."""
+    with game_of(tarvelon, seed=3, time_scale=time_scale) as game:
+        game.connect()
+        yield game
 
 
 def idle(copy):
@@ -92,9 +81,9 @@ def stop(copy, save=True):
 
 
 def stuck_cpu(copy, seconds=STUCK_SECONDS):
-    """The share of one core the copy uses while it waits, at the game's real speed, once its
-    player has clicked the message board away (the scrolling board's own cost is no part of
-    the wait), in percent; held to the limit."""
+    """What the copy costs while it waits, at the game's real speed, once its player has clicked
+    the message board away (the scrolling board's own cost is no part of the wait): printed, and
+    held to a wait that blocks."""
     # The board tells of the absence at its next tick after the log line: give it time to
     # show, then click it away, again if a click fell before it could take it.
     try:
@@ -111,13 +100,10 @@ def stuck_cpu(copy, seconds=STUCK_SECONDS):
         except E2EFailure:
             pass
     check(not showing(copy, "msgBoard"), "%s's message board did not go when clicked" % copy.name)
-    time.sleep(1.0)
-    before = cpu_seconds(copy.pid)
-    time.sleep(seconds)
-    share = 100 * (cpu_seconds(copy.pid) - before) / seconds
-    print("figure: %s used %.2f%% of a core while stuck waiting at real speed" % (copy.name, share), flush=True)
-    check(share < STUCK_CPU_LIMIT, "%s used %.2f%% of a core while stuck waiting" % (copy.name, share))
-    return share
+    figures = process_figures.measure(copy.pid, seconds)
+    print("figure: %s stuck waiting at real speed: %s" % (copy.name, figures.text()), flush=True)
+    fault = process_figures.restless(figures)
+    check(fault is None, "%s's wait did not block while stuck: %s" % (copy.name, fault))
 
 
 def game_files(folder):
@@ -137,7 +123,7 @@ def kill(copy):
 
 def restart(game, copy):
     """The killed player starts the program again on the same home."""
-    again = Copy(game.env, game.args.tarvelon, copy.home, time_scale=game.time_scale, seed=game.args.seed + 7)
+    again = Copy(game.env, game.tarvelon, copy.home, time_scale=game.time_scale, seed=game.seed + 7)
     again.name = copy.name
     game.copies[game.copies.index(copy)] = again
     game.anna, game.bob = game.copies
@@ -146,8 +132,8 @@ def restart(game, copy):
 
 
 def killed_in_his_turn(tarvelon):
-    # At the game's real speed: the processor held to 1% is that of a real wait.
-    with Case(tarvelon, time_scale="1") as game:
+    # At the game's real speed: the stuck wait measured is that of a real game.
+    with connected(tarvelon, time_scale="1") as game:
         game.start(resume=False)
         mover = game.mover()
         survivor = game.other(mover)
@@ -169,7 +155,7 @@ def killed_in_his_turn(tarvelon):
 
 
 def killed_in_our_turn_and_restarted(tarvelon):
-    with Case(tarvelon, time_scale="1") as game:
+    with connected(tarvelon, time_scale="1") as game:
         game.start(resume=False)
         mover = game.mover()
         victim = game.other(mover)
@@ -198,7 +184,7 @@ def killed_in_our_turn_and_restarted(tarvelon):
 
 
 def stop_in_first_turn_and_after_resume(tarvelon):
-    with Case(tarvelon) as game:
+    with connected(tarvelon) as game:
         game.start(resume=False)
         for resumed in (False, True):
             if resumed:
@@ -219,7 +205,7 @@ def stop_in_first_turn_and_after_resume(tarvelon):
 
 def cancel_after_toss(tarvelon):
     # A quarter of the game's speed: the loser waits 3 s for the deck, time to call it off.
-    with Case(tarvelon, time_scale="0.25") as game:
+    with connected(tarvelon, time_scale="0.25") as game:
         for copy in game.copies:
             copy.press("Spel Starten")
         for attempt in range(1, 11):
@@ -273,27 +259,27 @@ class RefusedFolder:
 
 
 def folder_refused_during_roll_and_end_of_turn(tarvelon):
-    with Case(tarvelon) as game:
+    with connected(tarvelon) as game:
         game.start(resume=False)
         mover = game.mover()
         other = game.other(mover)
         rolls = log_count(other, "result of opponent rolling dices: ")
         ended = log_count(other, "opponent's turn ended at ")
         failures = log_count(mover, "could not write ")
-        step("the folder refuses writes for 10 s while %s rolls" % mover.name)
+        step("the folder refuses writes for %d s while %s rolls" % (REFUSAL_SECONDS, mover.name))
         with RefusedFolder(game.folders[0]):
             mover.press("Gooien")
             mover.wait_for_log("could not write ", timeout=20)
-            time.sleep(10)
+            time.sleep(REFUSAL_SECONDS)
             check(log_count(other, "result of opponent rolling dices: ") == rolls, "the roll arrived through a refused folder")
         wait_for(lambda: log_count(other, "result of opponent rolling dices: ") > rolls, 30,
                  "%s reading the roll once the folder is back" % other.name)
         wait_for(lambda: sensitive(mover, "Einde Beurt"), 30, "%s's Einde Beurt" % mover.name)
-        step("the folder refuses writes for 10 s while %s ends his turn" % mover.name)
+        step("the folder refuses writes for %d s while %s ends his turn" % (REFUSAL_SECONDS, mover.name))
         with RefusedFolder(game.folders[0]):
             mover.press("Einde Beurt")
             wait_for(lambda: log_count(mover, "could not write ") > failures + 1, 20, "the end of turn refused")
-            time.sleep(10)
+            time.sleep(REFUSAL_SECONDS)
             check(log_count(other, "opponent's turn ended at ") == ended, "the end of turn arrived through a refused folder")
         wait_for(lambda: log_count(other, "opponent's turn ended at ") > ended, 30,
                  "%s reading the end of turn once the folder is back" % other.name)
@@ -307,7 +293,7 @@ def folder_refused_during_roll_and_end_of_turn(tarvelon):
 
 
 def finished_turn_file_returns(tarvelon):
-    with Case(tarvelon) as game:
+    with connected(tarvelon) as game:
         game.start(resume=False)
         mover = game.mover()
         other = game.other(mover)

@@ -21,9 +21,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cards_test import game_of, run, write_saved_pair  # noqa: E402
-from game_test import sensitive  # noqa: E402
-from harness import check, wait_for  # noqa: E402
+from game_driver import game_of, run, write_saved_pair  # noqa: E402
+from harness import check, sensitive, wait_for  # noqa: E402
 
 GREEN = 1
 ALL_FLAGS = 5
@@ -42,8 +41,8 @@ def check_flags_aboard(game, saved, position):
     start = {int(v): s for v, s in position["infanterie"].items()}
     carriers = {v for army, v in game.moves.flag_carriers if army == GREEN}
     # Anna saved the game from the green side, Bob from the brown side.
-    for copy, game_of, side in zip(game.copies, saved, ("LOK", "EXT")):
-        tags, squares, flags = game_of["VEHTAG_" + side], game_of["VEHPOS_" + side], game_of["VLAG_" + side]
+    for copy, kept, side in zip(game.copies, saved, ("LOK", "EXT")):
+        tags, squares, flags = kept["VEHTAG_" + side], kept["VEHPOS_" + side], kept["VLAG_" + side]
         for v, was in sorted(start.items()):
             key = "VEH%02d" % v
             check(cargo(tags[key]) == ("1" if v in carriers else "0"),
@@ -59,7 +58,7 @@ def check_flags_aboard(game, saved, position):
 
 
 def play(args):
-    with game_of(args) as game:
+    with game_of(args.tarvelon, seed=args.seed, time_scale=args.time_scale, board_tables=args.board_tables) as game:
         game.connect()
         position = json.loads(write_saved_pair(game, args.saved_pair, "--flag"))
         anna, bob = game.anna, game.bob
@@ -90,10 +89,7 @@ def main():
     # its way onto it.
     parser.add_argument("--seed", type=int, default=6, help="TARVELON_SEED of Anna's copy (Bob's: one more)")
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
-    args = parser.parse_args()
-    # What the game's harness reads of its options besides: one folder, no synchronisation.
-    args.folder_a, args.folder_b, args.sync = None, None, False
-    return run(play, args)
+    return run(play, parser.parse_args())
 
 
 if __name__ == "__main__":

@@ -276,16 +276,37 @@ class Copy:
 
     def click_at(self, x, y, double=False):
         # No --sync: it waits for the pointer to move, and a click on the spot where the pointer
-        # already stands would wait in vain.
+        # already stands would wait in vain. The pace of the hand instead: the pointer rests on
+        # the spot before it presses, and a double-click's presses come 80 ms apart.
         subprocess.check_call(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "--repeat",
                                "2" if double else "1", "--delay", "80", "1"], env=self.env_.env)
 
 
+def showing(copy, name):
+    """True while the copy's control or picture `name` is on the screen."""
+    try:
+        return copy.find(name, timeout=0.5).getState().contains(pyatspi.STATE_SHOWING)
+    except E2EFailure:
+        return False
+
+
+def sensitive(copy, name):
+    """True while the copy's control `name` is on the screen and usable."""
+    try:
+        states = copy.find(name, timeout=1).getState()
+        return states.contains(pyatspi.STATE_SENSITIVE) and states.contains(pyatspi.STATE_SHOWING)
+    except E2EFailure:
+        return False
+
+
 def select_first_player(copy):
-    """Picks item 1 of the player list."""
+    """Picks item 1 of the player list: opens the list, and once it shows, goes one item down and
+    takes it."""
     combo = copy.find_described("Combo_ExternUsers")
-    combo.queryAction().doAction(0)  # opens the list
-    subprocess.check_call(["xdotool", "sleep", "0.3", "key", "Down", "sleep", "0.1", "key", "Return"], env=copy.env_.env)
+    combo.queryAction().doAction(0)
+    wait_for(lambda: any(child is not None and child.getState().contains(pyatspi.STATE_SHOWING) for child in combo),
+             10, "%s's player list open" % getattr(copy, "name", "the copy"))
+    subprocess.check_call(["xdotool", "key", "Down", "Return"], env=copy.env_.env)
     copy.wait_for_log("selecting extern user at ")
 
 

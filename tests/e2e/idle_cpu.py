@@ -9,16 +9,20 @@ Run: /usr/bin/python3 tests/e2e/idle_cpu.py --tarvelon build/run/tarvelon [--pre
 import argparse
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import Copy, Environment, write_settings  # noqa: E402
-from moves import showing  # noqa: E402
+from harness import Copy, E2EFailure, Environment, showing, wait_for, write_settings  # noqa: E402
 import process_figures  # noqa: E402
+
+# The end of start-up, or the click on the board, is left this long out of the measured stretch:
+# what it set off (the last repaints, the accessibility bus's first questions) is no part of an
+# idle copy's cost.
+SETTLE_SECONDS = 2.0
 
 
 def measure(copy, seconds, what):
-    print("%s: %s" % (what, process_figures.measure(copy.pid, seconds).text()), flush=True)
+    figures = process_figures.measure(copy.pid, seconds, settle=SETTLE_SECONDS)
+    print("%s: %s" % (what, figures.text()), flush=True)
 
 
 def main():
@@ -43,13 +47,13 @@ def main():
         copy = Copy(env, args.tarvelon, home, time_scale="1")
         if args.name_prompt:
             copy.wait_for_log("asking for name local player at ", timeout=120)
-            time.sleep(2)
             measure(copy, args.seconds, "name prompt, board scrolling")
             copy.raise_windows()
             copy.click("msgBoard")
-            time.sleep(2)
-            if showing(copy, "msgBoard"):
-                print("the message board did not go away", file=sys.stderr)
+            try:
+                wait_for(lambda: not showing(copy, "msgBoard"), 10, "the message board to go")
+            except E2EFailure as e:
+                print(e, file=sys.stderr)
                 return 1
             measure(copy, args.seconds, "name prompt, board hidden")
             return 0
@@ -57,7 +61,6 @@ def main():
         if args.presence:
             copy.press("Aanwezig")
             copy.wait_for_log(" - writing local player ID file for ander at ")
-        time.sleep(2)
         measure(copy, args.seconds, "idle copy" + (" with Aanwezig ticked" if args.presence else ""))
     finally:
         env.close()

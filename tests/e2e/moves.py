@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-from harness import E2EFailure, wait_for
+from harness import E2EFailure, showing, wait_for
 
 
 def log_count(copy, text):
@@ -188,13 +188,6 @@ class Scene:
 def companies(kind):
     """The companies a vehicle of this kind takes out of the camp: its strength in a shot."""
     return {"tank": 4, "kanon": 3, "infanterie": 2}.get(kind, 1)
-
-
-def showing(copy, name):
-    try:
-        return copy.find(name, timeout=0.5).getState().contains(pyatspi.STATE_SHOWING)
-    except E2EFailure:
-        return False
 
 
 # The message boxes either copy may show during a turn, and the buttons a player presses (the

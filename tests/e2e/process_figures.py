@@ -49,8 +49,50 @@ class Figures:
                                           self.all_wakes / self.wall))
 
 
-def measure(pid, seconds):
-    """Figures of `pid` over the next `seconds`."""
-    before = Sample(pid)
+def cpu_seconds(pid):
+    """The processor seconds all threads of `pid` have used so far."""
+    return sum(ns for ns, _ in Sample(pid).threads.values()) / 1e9
+
+
+# A measured stretch begins this long after what came before it (a click, a resume, a copy found
+# stuck), so that what that set off (repaints, the accessibility bus's traffic) is no part of the
+# wait measured. A pause, not a wait for the game: the game shows nothing when it has settled.
+SETTLE_SECONDS = 1.0
+
+
+def measure(pid, seconds, settle=SETTLE_SECONDS):
+    """Figures of `pid` over `seconds`, from `settle` seconds on."""
+    return measure_all([pid], seconds, settle)[0]
+
+
+def measure_all(pids, seconds, settle=SETTLE_SECONDS):
+    """Figures of each of `pids` over the same `seconds`, from `settle` seconds on. Both pauses
+    are what they say: the stretch left out, and the stretch measured."""
+    time.sleep(settle)
+    before = [Sample(pid) for pid in pids]
     time.sleep(seconds)
-    return Figures(before, Sample(pid))
+    return [Figures(sample, Sample(sample.pid)) for sample in before]
+
+
+# What tells a wait that spins from one that blocks in the event loop. A blocking wait costs well
+# under 1% of a core at the game's real speed, a spinning one (events handled in a loop that
+# never sleeps) about a whole core. What a blocking wait costs moves with the machine (an idle
+# machine runs its cores slower, and each wake-up costs more there), so the bound on the share
+# lies far from both.
+SPINNING_SHARE = 5.0
+# A spinning wait may hardly ever sleep, and so show few wake-ups: the share catches it. A timer
+# that ticks far too often shows in the window thread's wake-ups, which do not move with the
+# machine's clock: a blocking wait wakes at the game's 50 ms tick, 20 times a second, and about 60
+# with the message board scrolling; a tick of a few milliseconds wakes it hundreds of times.
+RESTLESS_WAKES = 100.0
+
+
+def restless(figures):
+    """Why the wait measured in `figures` does not block as a wait should, or None."""
+    faults = []
+    if figures.share() > SPINNING_SHARE:
+        faults.append("%.2f%% of a core (a wait that blocks uses well under %.0f%%)" % (figures.share(), SPINNING_SHARE))
+    if figures.wall and figures.main_wakes / figures.wall > RESTLESS_WAKES:
+        faults.append("its window thread woken %.0f times a second (a wait that blocks: under %.0f)"
+                      % (figures.main_wakes / figures.wall, RESTLESS_WAKES))
+    return "; ".join(faults) or None

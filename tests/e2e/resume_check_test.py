@@ -13,9 +13,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cards_test import game_of, run_with_saved_pair, write_saved_pair  # noqa: E402
-from game_test import sensitive, step  # noqa: E402
-from harness import check, wait_for  # noqa: E402
+from game_driver import game_of, run_with_saved_pair, step, write_saved_pair  # noqa: E402
+from harness import check, sensitive, wait_for  # noqa: E402
 from moves import answer_boxes  # noqa: E402
 
 NOT_STARTED = "Spel niet gestart"
@@ -33,7 +32,7 @@ def raise_turn(path, by):
 
 
 def play(args):
-    with game_of(args) as game:
+    with game_of(args.tarvelon, seed=5, time_scale=args.time_scale) as game:
         game.connect()
         write_saved_pair(game, args.saved_pair)
         raise_turn(game.saved_game(game.bob), 2)
