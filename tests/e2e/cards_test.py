@@ -18,55 +18,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from game_driver import game_of, run_with_saved_pair, step, write_saved_pair  # noqa: E402
-from harness import E2EFailure, check, sensitive, showing, wait_for  # noqa: E402
-from moves import answer_boxes, settle  # noqa: E402
+from game_driver import game_of, resume_card_position, run_with_saved_pair, step  # noqa: E402
+from game_files import hand  # noqa: E402
+from harness import check, sensitive, showing, wait_for  # noqa: E402
+from moves import (COUNTER_NOTICE, answer, answer_boxes, check_cards_put_away, click_board, open_card,  # noqa: E402
+                   play_first_card, settle, until)
 
 JEEP = 10
 PLAYED = {22, 24, 25}
-COUNTER_NOTICE = "Tegenstander kan over Contra Spionage beschikken"
 SAFE_CONDUCT_NOTICE = "Jeep kan over een vrijgeleide beschikken"
 EXCHANGE_QUESTION = "Personnel - Uitwisseling gevangenen"
-
-
-def answer(copy, boxes, timeout=30):
-    """Presses, in whatever order they open, the button of each box: title -> (button,)."""
-    left = dict(boxes)
-
-    def all_pressed():
-        for title in answer_boxes(copy, left):
-            left.pop(title, None)
-        return not left
-
-    wait_for(all_pressed, timeout, "%s's boxes %s" % (copy.name, sorted(left)), interval=0.2)
-
-
-def until(copy, action, done, what, tries=10):
-    """Repeats `action` until `done` holds: a click on the message board may come before the
-    card's prompt replaces the turn's hint there, and then only clears the hint."""
-    for _ in range(tries):
-        copy.raise_windows()
-        action()
-        try:
-            return wait_for(done, 2, what, interval=0.2)
-        except E2EFailure:
-            continue
-    raise E2EFailure("%s: no %s after %d tries" % (copy.name, what, tries))
-
-
-def click_board(copy):
-    if showing(copy, "msgBoard"):
-        copy.click("msgBoard")
-
-
-def open_card(copy):
-    """The hand's first card in the card box, and its "Gebruik"."""
-    wait_for(lambda: sensitive(copy, "KK1"), 30, "%s's first card" % copy.name)
-    copy.raise_windows()
-    copy.click("KK1")
-    wait_for(lambda: showing(copy, "Personnel") and sensitive(copy, "Gebruik"), 10,
-             "%s's card box with its Gebruik" % copy.name)
-    copy.press("Gebruik")
 
 
 def end_turn(game, copy):
@@ -74,18 +35,6 @@ def end_turn(game, copy):
     wait_for(lambda: sensitive(copy, "Einde Beurt"), 30, "%s's Einde Beurt" % copy.name)
     copy.press("Einde Beurt")
     wait_for(lambda: sensitive(other, "Gooien"), 30, "%s's turn" % other.name)
-
-
-def check_cards_put_away(game, when):
-    """Once a turn has passed, neither copy still shows a card box or a frame of the card."""
-    for copy in game.copies:
-        shown = [name for name in ("Personnel", "Kader", "Kader2") if showing(copy, name)]
-        check(not shown, "%s still shows %s %s" % (copy.name, shown, when))
-
-
-def hand(saved, side):
-    section = saved["CARD_" + side]
-    return [int(section["CRD%d" % i]) for i in range(1, int(section["CNT"]) + 1)]
 
 
 def check_cards_played(game, saved):
@@ -115,15 +64,11 @@ def check_position(game, saved, jeep_square):
 def play(args):
     with game_of(args.tarvelon, seed=5, time_scale=args.time_scale) as game:
         game.connect()
-        jeep_square = int(write_saved_pair(game, args.saved_pair))
-        game.start(resume=True)
+        jeep_square = resume_card_position(game, args.saved_pair)
         anna, bob = game.anna, game.bob
-        check(game.mover() is anna, "Bob is to move after the resume; the saved game gives turn 3 to green")
 
         step("Anna plays card 22, Bob counters it with his 24")
-        open_card(anna)
-        until(anna, lambda: click_board(anna), lambda: answer_boxes(anna, {COUNTER_NOTICE: ("OK",)}),
-              "notice that Bob may counter the card")
+        play_first_card(anna)
         answer(bob, {EXCHANGE_QUESTION: ("Ja",)})
         wait_for(lambda: any("using personnel card number 24 to annul opponents card at " in line
                              for line in bob.log_lines()), 20, "Bob's counter in his log")

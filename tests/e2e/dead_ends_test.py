@@ -26,25 +26,18 @@ The cases:
   alone).
 """
 
-import argparse
 import contextlib
 import os
-import signal
-import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from game_driver import game_of, step  # noqa: E402
+from game_driver import SAVED_NOTICE, STOP_QUESTION, game_of, run_cases, step, stop, wait_idle  # noqa: E402
 from game_files import is_game_file  # noqa: E402
-from harness import Copy, E2EFailure, check, sensitive, showing, wait_for  # noqa: E402
+from harness import E2EFailure, check, sensitive, showing, wait_for  # noqa: E402
 from moves import log_count  # noqa: E402
 import process_figures  # noqa: E402
 
-STOP_QUESTION = "Bent u zeker dat u het huidig spel wilt stoppen?"
-SAVE_QUESTION = "Wilt u het spel bewaren om op een andere keer verder te spelen?"
-SAVED_NOTICE = "Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."
 GONE = "opponent is no longer present, the game can be stopped and saved at "
 # How long a stuck copy is measured.
 STUCK_SECONDS = 10.0
@@ -60,24 +53,6 @@ def connected(tarvelon, time_scale="0.05"):
     with game_of(tarvelon, seed=3, time_scale=time_scale) as game:
         game.connect()
         yield game
-
-
-def idle(copy):
-    return sensitive(copy, "Spel Starten") and not sensitive(copy, "Spel Stoppen")
-
-
-def wait_idle(copy, timeout):
-    wait_for(lambda: idle(copy), timeout, "%s back in the idle window" % copy.name)
-
-
-def stop(copy, save=True):
-    """The player stops the game ("Spel Stoppen", "Ja") and keeps it or concedes."""
-    wait_for(lambda: sensitive(copy, "Spel Stoppen"), 20, "%s's Spel Stoppen usable" % copy.name)
-    copy.press("Spel Stoppen")
-    copy.find(STOP_QUESTION)
-    copy.press("Ja")
-    copy.find(SAVE_QUESTION)
-    copy.press("Ja" if save else "Nee")
 
 
 def stuck_cpu(copy, seconds=STUCK_SECONDS):
@@ -116,24 +91,9 @@ def check_no_refusals(copies):
         check(not bad, "%s refused or could not follow: %s" % (copy.name, bad))
 
 
-def kill(copy):
-    copy.proc.send_signal(signal.SIGKILL)
-    copy.proc.wait(10)
-
-
-def restart(game, copy):
-    """The killed player starts the program again on the same home."""
-    again = Copy(game.env, game.tarvelon, copy.home, time_scale=game.time_scale, seed=game.seed + 7)
-    again.name = copy.name
-    game.copies[game.copies.index(copy)] = again
-    game.anna, game.bob = game.copies
-    again.wait_for_log("End of Form Load at ", timeout=120)
-    return again
-
-
-def killed_in_his_turn(tarvelon):
+def killed_in_his_turn(args):
     # At the game's real speed: the stuck wait measured is that of a real game.
-    with connected(tarvelon, time_scale="1") as game:
+    with connected(args.tarvelon, time_scale="1") as game:
         game.start(resume=False)
         mover = game.mover()
         survivor = game.other(mover)
@@ -142,7 +102,7 @@ def killed_in_his_turn(tarvelon):
         wait_for(lambda: log_count(survivor, "result of opponent rolling dices: ") > rolls, 30,
                  "%s reading the roll" % survivor.name)
         step("%s killed in his turn" % mover.name)
-        kill(mover)
+        game.kill(mover)
         check(sensitive(survivor, "Spel Stoppen"), "%s cannot stop while following the turn" % survivor.name)
         # A presence cycle is 40 s: he is missed within two.
         survivor.wait_for_log(GONE, timeout=100)
@@ -154,13 +114,13 @@ def killed_in_his_turn(tarvelon):
         check_no_refusals([survivor])
 
 
-def killed_in_our_turn_and_restarted(tarvelon):
-    with connected(tarvelon, time_scale="1") as game:
+def killed_in_our_turn_and_restarted(args):
+    with connected(args.tarvelon, time_scale="1") as game:
         game.start(resume=False)
         mover = game.mover()
         victim = game.other(mover)
         step("%s killed before %s rolls" % (victim.name, mover.name))
-        kill(victim)
+        game.kill(victim)
         mover.press("Gooien")
         wait_for(lambda: sensitive(mover, "Einde Beurt"), 30, "%s's Einde Beurt" % mover.name)
         mover.press("Einde Beurt")
@@ -172,7 +132,7 @@ def killed_in_our_turn_and_restarted(tarvelon):
         # the turn goes on to its end of turn, which nobody reads either. He has not yet said
         # he is there, so the stop does not wait for him.
         step("%s starts again" % victim.name)
-        victim = restart(game, victim)
+        victim = game.restart(victim, game.seed + 7)
         wait_for(lambda: os.path.exists(os.path.join(game.folders[0], mover.name + ".eot")), 60,
                  "%s's end of turn once the dice file went" % mover.name)
         stop(mover)
@@ -183,8 +143,8 @@ def killed_in_our_turn_and_restarted(tarvelon):
         check_no_refusals([mover, victim])
 
 
-def stop_in_first_turn_and_after_resume(tarvelon):
-    with connected(tarvelon) as game:
+def stop_in_first_turn_and_after_resume(args):
+    with connected(args.tarvelon) as game:
         game.start(resume=False)
         for resumed in (False, True):
             if resumed:
@@ -203,9 +163,9 @@ def stop_in_first_turn_and_after_resume(tarvelon):
         check_no_refusals(game.copies)
 
 
-def cancel_after_toss(tarvelon):
+def cancel_after_toss(args):
     # A quarter of the game's speed: the loser waits 3 s for the deck, time to call it off.
-    with connected(tarvelon, time_scale="0.25") as game:
+    with connected(args.tarvelon, time_scale="0.25") as game:
         for copy in game.copies:
             copy.press("Spel Starten")
         for attempt in range(1, 11):
@@ -258,8 +218,8 @@ class RefusedFolder:
         return False
 
 
-def folder_refused_during_roll_and_end_of_turn(tarvelon):
-    with connected(tarvelon) as game:
+def folder_refused_during_roll_and_end_of_turn(args):
+    with connected(args.tarvelon) as game:
         game.start(resume=False)
         mover = game.mover()
         other = game.other(mover)
@@ -292,8 +252,8 @@ def folder_refused_during_roll_and_end_of_turn(tarvelon):
         check_no_refusals(game.copies)
 
 
-def finished_turn_file_returns(tarvelon):
-    with connected(tarvelon) as game:
+def finished_turn_file_returns(args):
+    with connected(args.tarvelon) as game:
         game.start(resume=False)
         mover = game.mover()
         other = game.other(mover)
@@ -322,58 +282,5 @@ CASES = [killed_in_his_turn, killed_in_our_turn_and_restarted, stop_in_first_tur
          cancel_after_toss, folder_refused_during_roll_and_end_of_turn, finished_turn_file_returns]
 
 
-def run_cases(cases):
-    """Runs each case in a process of its own (the accessibility library binds to the first
-    session bus it meets), all at once: each has its own display and buses. Reports each case
-    and returns the exit code."""
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--tarvelon", required=True)
-    parser.add_argument("--only", choices=[case.__name__ for case in cases])
-    args = parser.parse_args()
-    if args.only:
-        try:
-            next(case for case in cases if case.__name__ == args.only)(args.tarvelon)
-        except E2EFailure as e:
-            print("FAIL: %s" % e)
-            return 1
-        return 0
-    started = time.monotonic()
-    lock = threading.Lock()
-    failed = []
-    procs = [subprocess.Popen([sys.executable, sys.argv[0], "--tarvelon", args.tarvelon, "--only", case.__name__],
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) for case in cases]
-
-    def stopped(*_):
-        # Stopped from outside (a time-out): each case still ends its copies and display.
-        for proc in procs:
-            proc.terminate()
-        sys.exit(143)
-
-    signal.signal(signal.SIGTERM, stopped)
-
-    def report(name, proc):
-        output = proc.communicate()[0]
-        with lock:
-            if proc.returncode == 0:
-                print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
-                for line in output.splitlines():
-                    if line.startswith("figure: "):
-                        print("  " + line[len("figure: "):])
-            else:
-                failed.append(name)
-                print("FAIL %s\n%s" % (name, output))
-            sys.stdout.flush()
-
-    threads = [threading.Thread(target=report, args=(case.__name__, proc)) for case, proc in zip(cases, procs)]
-    for thread in threads:
-        thread.start()
-    for thread in threads:
-        thread.join()
-    print("%d passed, %d failed" % (len(cases) - len(failed), len(failed)))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    # Stopped from outside (a time-out), a case still ends its copies and display.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    sys.exit(run_cases(CASES))
+    sys.exit(run_cases(CASES, __doc__))

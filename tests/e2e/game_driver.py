@@ -8,6 +8,7 @@ import os
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 import harness
@@ -19,6 +20,10 @@ from syncthing_pair import SyncthingPair
 
 ANNA_ID = "A11A00000001"
 BOB_ID = "B0B000000002"
+
+STOP_QUESTION = "Bent u zeker dat u het huidig spel wilt stoppen?"
+SAVE_QUESTION = "Wilt u het spel bewaren om op een andere keer verder te spelen?"
+SAVED_NOTICE = "Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen."
 
 STARTED = time.monotonic()
 
@@ -34,6 +39,25 @@ def deck_of(copy):
     check("order of shuffled cards:" in lines, "%s logged no deck" % copy.name)
     start = lines.index("order of shuffled cards:") + 1
     return lines[start:start + 32]
+
+
+def stop(copy, save=True):
+    """The player stops the game ("Spel Stoppen", "Ja") and keeps it or concedes."""
+    wait_for(lambda: sensitive(copy, "Spel Stoppen"), 20, "%s's Spel Stoppen usable" % copy.name)
+    copy.press("Spel Stoppen")
+    copy.find(STOP_QUESTION)
+    copy.press("Ja")
+    copy.find(SAVE_QUESTION)
+    copy.press("Ja" if save else "Nee")
+
+
+def idle(copy):
+    """The idle window: a game can be started, none can be stopped."""
+    return sensitive(copy, "Spel Starten") and not sensitive(copy, "Spel Stoppen")
+
+
+def wait_idle(copy, timeout):
+    wait_for(lambda: idle(copy), timeout, "%s back in the idle window" % copy.name)
 
 
 class Game:
@@ -119,11 +143,7 @@ class Game:
         for copy in self.copies:
             copy.wait_for_log("End of Form Load at ", timeout=120)
         for copy in self.copies:
-            # At real speed the welcome texts still run after the form's load: the box is
-            # usable only after them.
-            wait_for(lambda: sensitive(copy, "Aanwezig"), 60 * self.slack, "%s's Aanwezig usable" % copy.name)
-            copy.press("Aanwezig")
-            harness.select_first_player(copy)
+            self.show_presence(copy)
         for copy in self.copies:
             copy.wait_for_log(" - labeling %s as present at " % self.other(copy).name, timeout=30 * self.slack)
         wait_for(lambda: sensitive(self.anna, "Uitnodigen"), 10 * self.slack, "Uitnodigen usable")
@@ -136,6 +156,14 @@ class Game:
         for copy in self.copies:
             copy.wait_for_log("connected and locked with %s at " % self.other(copy).name, timeout=20 * self.slack)
             wait_for(lambda: sensitive(copy, "Spel Starten"), 10, "Spel Starten usable")
+
+    def show_presence(self, copy):
+        """The player ticks "Aanwezig" and picks the other player from the list."""
+        # At real speed the welcome texts still run after the form's load: the box is usable
+        # only after them.
+        wait_for(lambda: sensitive(copy, "Aanwezig"), 60 * self.slack, "%s's Aanwezig usable" % copy.name)
+        copy.press("Aanwezig")
+        harness.select_first_player(copy)
 
     def start(self, resume):
         step("start, resume %s" % resume)
@@ -251,17 +279,30 @@ class Game:
         """The mover stops before its roll and keeps the game; the other copy keeps it too."""
         step("%s stops" % copy.name)
         other = self.other(copy)
-        wait_for(lambda: sensitive(copy, "Spel Stoppen"), 20, "%s's Spel Stoppen" % copy.name)
-        copy.press("Spel Stoppen")
-        copy.find("Bent u zeker dat u het huidig spel wilt stoppen?")
-        copy.press("Ja")
-        copy.find("Wilt u het spel bewaren om op een andere keer verder te spelen?")
-        copy.press("Ja")
-        other.find("Je tegenstander heeft het spel gestopt om op een andere keer verder te spelen. Het spel is opgeslagen.",
-                   timeout=30 * self.slack)
+        stop(copy)
+        other.find(SAVED_NOTICE, timeout=30 * self.slack)
         other.press("OK")
         for c in self.copies:
             wait_for(lambda: sensitive(c, "Spel Starten"), 30 * self.slack, "%s back in the idle window" % c.name)
+
+    def kill(self, copy):
+        """The copy ends at once, as a crash or a power cut ends it (SIGKILL)."""
+        copy.proc.send_signal(signal.SIGKILL)
+        copy.proc.wait(10)
+
+    def restart(self, copy, seed):
+        """The player whose copy ended starts the program again on the same home; the new copy,
+        once its window has loaded."""
+        # The new copy writes its log afresh; until it does, the old one's end of load must not
+        # pass for the new one's.
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(copy.log_path)
+        again = Copy(self.env, self.tarvelon, copy.home, time_scale=self.time_scale, seed=seed)
+        again.name = copy.name
+        self.copies[self.copies.index(copy)] = again
+        self.anna, self.bob = self.copies
+        again.wait_for_log("End of Form Load at ", timeout=120)
+        return again
 
     # Checks.
     def saved_game(self, copy):
@@ -335,6 +376,15 @@ def write_saved_pair(game, program, *options):
                                    text=True).strip()
 
 
+def resume_card_position(game, program):
+    """Both players resume the card position of tarvelon_saved_pair (`program`): Anna, green,
+    to move in turn 3 with card 22, Bob with cards 24 and 25. The green jeep's square."""
+    jeep_square = int(write_saved_pair(game, program))
+    game.start(resume=True)
+    check(game.mover() is game.anna, "Bob is to move after the resume; the saved game gives turn 3 to green")
+    return jeep_square
+
+
 def run(play, args):
     """Plays the test; PASS with its time, or FAIL with the fault: the exit code."""
     # Stopped from outside (a time-out), the test still ends the copies and their display.
@@ -356,3 +406,53 @@ def run_with_saved_pair(play, doc):
     parser.add_argument("--saved-pair", required=True, help="the program tarvelon_saved_pair")
     parser.add_argument("--time-scale", default="0.05", help="TARVELON_TIME_SCALE of both copies")
     return run(play, parser.parse_args())
+
+
+def run_cases(cases, doc, saved_pair=False):
+    """Runs the cases of a test, each `case(args)` in a process of its own (the accessibility
+    library binds to the first session bus it meets), all at once: each has its own display and
+    buses. With --only CASE the one case runs here. Reports each case; the exit code. With
+    `saved_pair` the test takes the program tarvelon_saved_pair (--saved-pair)."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    parser.add_argument("--tarvelon", required=True, help="the program")
+    if saved_pair:
+        parser.add_argument("--saved-pair", required=True, help="the program tarvelon_saved_pair")
+    parser.add_argument("--only", choices=[case.__name__ for case in cases])
+    args = parser.parse_args()
+    if args.only:
+        return run(next(case for case in cases if case.__name__ == args.only), args)
+    started = time.monotonic()
+    lock = threading.Lock()
+    failed = []
+    options = ["--tarvelon", args.tarvelon] + (["--saved-pair", args.saved_pair] if saved_pair else [])
+    procs = [subprocess.Popen([sys.executable, sys.argv[0], *options, "--only", case.__name__],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) for case in cases]
+
+    def stopped(*_):
+        # Stopped from outside (a time-out): each case still ends its copies and display.
+        for proc in procs:
+            proc.terminate()
+        sys.exit(143)
+
+    signal.signal(signal.SIGTERM, stopped)
+
+    def report(name, proc):
+        output = proc.communicate()[0]
+        with lock:
+            if proc.returncode == 0:
+                print("PASS %s (%.1f s)" % (name, time.monotonic() - started))
+                for line in output.splitlines():
+                    if line.startswith("figure: "):
+                        print("  " + line[len("figure: "):])
+            else:
+                failed.append(name)
+                print("FAIL %s\n%s" % (name, output))
+            sys.stdout.flush()
+
+    threads = [threading.Thread(target=report, args=(case.__name__, proc)) for case, proc in zip(cases, procs)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    print("%d passed, %d failed" % (len(cases) - len(failed), len(failed)))
+    return 1 if failed else 0

@@ -102,6 +102,12 @@ def read_ini(path):
     return sections
 
 
+def hand(saved, side):
+    """The cards in a hand of a saved game read, side "LOK" or "EXT", in the hand's order."""
+    section = saved["CARD_" + side]
+    return [int(section["CRD%d" % i]) for i in range(1, int(section["CNT"]) + 1)]
+
+
 # Cards 1 (fuel) and 11 (tsetse) change counters that only the drawer's copy keeps: after one of
 # them the drawer's BRANDSTOF and TSETSE of its army and TSETSEVEH may differ between the games.
 DRAWER_ONLY_CARDS = (1, 11)

@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-from harness import E2EFailure, showing, wait_for
+from harness import E2EFailure, check, sensitive, showing, wait_for
 
 
 def log_count(copy, text):
@@ -236,12 +236,84 @@ def answer_boxes(copy, answers):
     return pressed
 
 
+def box_open(copy, title):
+    """True while a message box with this title is on the copy's screen."""
+    app = copy.application()
+    if app is None:
+        return False
+    try:
+        app.clear_cache()
+    except Exception:
+        pass
+    return any(window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING)
+               for window in list(app))
+
+
 def still_showing(accessible):
     """True while the window or control is on the screen; a closed one may be gone from the bus."""
     try:
         return accessible.getState().contains(pyatspi.STATE_SHOWING)
     except Exception:
         return False
+
+
+def answer(copy, boxes, timeout=30):
+    """Presses, in whatever order they open, the button of each box: title -> (button,)."""
+    left = dict(boxes)
+
+    def all_pressed():
+        for title in answer_boxes(copy, left):
+            left.pop(title, None)
+        return not left
+
+    wait_for(all_pressed, timeout, "%s's boxes %s" % (copy.name, sorted(left)), interval=0.2)
+
+
+def until(copy, action, done, what, tries=10):
+    """Repeats `action` until `done` holds: a click on the message board may come before the
+    card's prompt replaces the turn's hint there, and then only clears the hint."""
+    for _ in range(tries):
+        copy.raise_windows()
+        action()
+        try:
+            return wait_for(done, 2, what, interval=0.2)
+        except E2EFailure:
+            continue
+    raise E2EFailure("%s: no %s after %d tries" % (copy.name, what, tries))
+
+
+def click_board(copy):
+    if showing(copy, "msgBoard"):
+        copy.click("msgBoard")
+
+
+COUNTER_NOTICE = "Tegenstander kan over Contra Spionage beschikken"
+
+
+def play_first_card(copy):
+    """The player plays the hand's first Personnel card on no target: opens it, uses it, clicks
+    its name on the message board and closes the notice that the opponent may counter it."""
+    open_card(copy)
+    until(copy, lambda: click_board(copy), lambda: answer_boxes(copy, {COUNTER_NOTICE: ("OK",)}),
+          "notice that the opponent may counter the card")
+
+
+def check_cards_put_away(game, when):
+    """Once a turn has passed or the game has ended, neither copy still shows a card box or a
+    frame of the card."""
+    for copy in game.copies:
+        shown = [name for name in ("Personnel", "Kader", "Kader2") if showing(copy, name)]
+        check(not shown, "%s still shows %s %s" % (copy.name, shown, when))
+
+
+def open_card(copy):
+    """The hand's first card in the card box, and its "Gebruik"."""
+    wait_for(lambda: sensitive(copy, "KK1"), 30, "%s's first card" % copy.name)
+    copy.raise_windows()
+    copy.click("KK1")
+    wait_for(lambda: showing(copy, "Personnel") and sensitive(copy, "Gebruik"), 10,
+             "%s's card box with its Gebruik" % copy.name)
+    copy.press("Gebruik")
 
 
 class MovePlayer:
