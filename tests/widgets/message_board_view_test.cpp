@@ -190,10 +190,14 @@ TEST_F(MessageBoardView, WaitForClickGoesByTheClickNotByTheText)
 
 TEST_F(MessageBoardView, WaitForClickReturnsAtOnceOnAnEmptyBoard)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
+    // A wait that did not return at once would wait for a click that only the rescue gives.
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] { rescued = true; msgBoard_Click(); });
+    rescue.start(5000);
     waitForBoardClick();
-    EXPECT_LT(elapsed.elapsed(), 200);
+    EXPECT_FALSE(rescued);
 }
 
 // The board draws only the start of its text that reaches into it; on screen that must be the
@@ -302,11 +306,16 @@ TEST(MainWindowMessageBoard, TimerRunsWhileTheBoardHasATextAndAClickClearsIt)
         const QString text = Format_Board_Message(QString::fromLatin1(message));
         global().BoardMessage = text;
         EXPECT_TRUE(timer.isActive()) << message;
+        // Shown by the timer's first tick: counted in ticks, not in milliseconds.
+        int ticks = 0;
+        const QMetaObject::Connection counting = QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         QElapsedTimer shown;
         shown.start();
         while (window.ui.msgBoard->isHidden() && shown.elapsed() < 2000)
             platform::Wait(1);
-        EXPECT_LE(shown.elapsed(), 40 + 20) << message << " shown only after " << shown.elapsed() << " ms";
+        QObject::disconnect(counting);
+        EXPECT_FALSE(window.ui.msgBoard->isHidden()) << message;
+        EXPECT_EQ(ticks, 1) << message << " shown only after " << ticks << " ticks";
         platform::Wait(200);
         EXPECT_NE(global().BoardMessage, text) << message;
 
