@@ -124,7 +124,8 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     QTemporaryDir shared;
     global().LocalUser = QStringLiteral("anna");
-    global().ExtUsers.append({shared.path(), QStringLiteral("bob")});
+    // Bob counts as present, as in a game: no absence notice comes onto the board.
+    global().ExtUsers.append({shared.path(), QStringLiteral("bob"), true});
     global().ExtUsers.CurExtUser = 1;
 
     Hoofdvenster window;
