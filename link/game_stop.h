@@ -59,6 +59,8 @@ private:
     bool watching_ = false;
     bool toldAbsent_ = false;
     qint64 lastLookNs_ = 0;
+    // The folder's change notices counted at the last look.
+    quint64 lastLookChanges_ = 0;
     QString ownStop_;
     bool ownStopTaken_ = false;
 };
