@@ -136,7 +136,8 @@ void pauseForFolder(const FolderWatch& watch, quint64 seen, qint64 fromNs, doubl
             countWakeUp(noticed, true, watched);
             return;
         }
-        if (done())
+        // Without notices the next look takes a wake-up the program has anyway.
+        if (!watched || done())
             return;
     }
 }

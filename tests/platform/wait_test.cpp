@@ -190,8 +190,9 @@ TEST_F(FolderWaitTest, AFileIsSeenByTheFoldersNoticeOrAtThePollTick)
         SCOPED_TRACE(c.what);
         const platform::ScopedFolderKind faked(c.kind);
         const QString dir = QDir(folder.path()).filePath(QString::fromLatin1(c.what));
-        if (!c.missing)
+        if (!c.missing) {
             ASSERT_TRUE(QDir().mkpath(dir));
+        }
         const QString path = QDir(dir).filePath(QStringLiteral("bob.wrp"));
         EXPECT_EQ(platform::FolderWatch(dir).watching(), c.watched);
         const platform::FolderWakeUps before = platform::folderWakeUps();
@@ -233,8 +234,8 @@ TEST_F(FolderWaitTest, WhatComesWithoutANoticeIsSeenAtThePollTick)
 }
 
 // The pause between two passes of the opponent's turn: it ends on a change of the folder (at
-// once for one that came while the pass was busy), on what a window event changes, or one tick
-// after the pass began where the folder cannot be watched.
+// once for one that came while the pass was busy) or on what a window event changes; where the
+// folder cannot be watched, one tick after the pass began, or on any wake-up that comes first.
 TEST_F(FolderWaitTest, ThePauseBetweenPassesEndsOnAChangeOrOneTickAfterThePassBegan)
 {
     using platform::FolderKind;
@@ -268,6 +269,7 @@ TEST_F(FolderWaitTest, ThePauseBetweenPassesEndsOnAChangeOrOneTickAfterThePassBe
          {}, {}, 0, 0},
         {"not watched, the tick comes during the pause", FolderKind::Polled,
          [&] { return now() - tickNs + 20000000; }, {}, {}, 0, 1},
+        {"not watched, another wake-up comes first", FolderKind::Polled, now, {}, [] {}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
