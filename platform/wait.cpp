@@ -125,6 +125,8 @@ void pauseForFolder(const FolderWatch& watch, quint64 seen, qint64 fromNs, doubl
 {
     const bool watched = watch.watching();
     const qint64 end = fromNs + gameNs(watched ? FolderFallbackMs : tickMs);
+    // From here on the slow poll takes a wake-up the program has anyway.
+    const qint64 riding = watched ? fromNs + gameNs(FolderFallbackMs / 2) : fromNs;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (watch.changes() != seen || done() || monotonicNs() >= end)
         return;
@@ -136,8 +138,7 @@ void pauseForFolder(const FolderWatch& watch, quint64 seen, qint64 fromNs, doubl
             countWakeUp(noticed, true, watched);
             return;
         }
-        // Without notices the next look takes a wake-up the program has anyway.
-        if (!watched || done())
+        if (monotonicNs() >= riding || done())
             return;
     }
 }

@@ -56,11 +56,12 @@ void pollUntil(const std::function<bool()>& done, int intervalMs = FilePollMs);
 // The pause between two looks into the folder `watch` holds. Processes the pending events, then
 // blocks in the event loop until one tick after `fromNs` on the monotonic clock (FolderFallbackMs
 // where the folder is watched, `tickMs` game milliseconds where it is not), and ends sooner:
-// - where the folder is watched, once it has changed since its watch counted `seen` (at once
-//   when a notice came before, as while the look was busy in a box), or once `done()` holds,
-//   tested after every batch of events (it may read only what an event handler changes);
-// - where it is not, after the first batch of events: the next look takes a wake-up the
-//   program has anyway (the board's scroll tick).
+// - once the folder has changed since its watch counted `seen` (at once when a notice came
+//   before, as while the look was busy in a box), or once `done()` holds, tested after every
+//   batch of events (it may read only what an event handler changes);
+// - after a batch of events that comes where the folder is not watched, or, where it is, once
+//   half the slow poll has passed: the next look takes a wake-up the program has anyway (the
+//   poll timer's, the board's scroll tick) instead of one of its own.
 void pauseForFolder(const FolderWatch& watch, quint64 seen, qint64 fromNs, double tickMs,
                     const std::function<bool()>& done);
 

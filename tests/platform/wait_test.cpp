@@ -234,13 +234,15 @@ TEST_F(FolderWaitTest, WhatComesWithoutANoticeIsSeenAtThePollTick)
 }
 
 // The pause between two passes of the opponent's turn: it ends on a change of the folder (at
-// once for one that came while the pass was busy) or on what a window event changes; where the
-// folder cannot be watched, one tick after the pass began, or on any wake-up that comes first.
+// once for one that came while the pass was busy) or on what a window event changes; it takes
+// another wake-up once half the slow poll has passed, and where the folder cannot be watched,
+// any wake-up, at the latest one tick after the pass began.
 TEST_F(FolderWaitTest, ThePauseBetweenPassesEndsOnAChangeOrOneTickAfterThePassBegan)
 {
     using platform::FolderKind;
     constexpr double TickMs = 50;  // 50 s at this time scale
     const qint64 tickNs = static_cast<qint64>(TickMs * platform::timeScale() * 1e6);
+    const qint64 slowNs = static_cast<qint64>(platform::FolderFallbackMs * platform::timeScale() * 1e6);
     const auto now = [] { return platform::monotonicNs(); };
     bool stopped = false;
     struct Case {
@@ -265,6 +267,10 @@ TEST_F(FolderWaitTest, ThePauseBetweenPassesEndsOnAChangeOrOneTickAfterThePassBe
         {"a file comes during the pause", FolderKind::Watched, now,
          [&] { writeWhole(file("bob.act"), "[GENERAL]\r\nVEH=1\r\n"); }, {}, 1, 0},
         {"the game stops during the pause", FolderKind::Watched, now, {}, [&] { stopped = true; }, 0, 0},
+        {"another wake-up comes before half the slow poll has passed", FolderKind::Watched, now,
+         [&] { writeWhole(file("bob.pna"), "[GENERAL]\r\nCARD=21\r\n"); }, [] {}, 1, 0},
+        {"another wake-up comes once half the slow poll has passed", FolderKind::Watched,
+         [&] { return now() - slowNs / 2; }, {}, [] {}, 0, 0},
         {"not watched, the pass took longer than the tick", FolderKind::Polled, [&] { return now() - tickNs - 1; },
          {}, {}, 0, 0},
         {"not watched, the tick comes during the pause", FolderKind::Polled,
@@ -281,7 +287,7 @@ TEST_F(FolderWaitTest, ThePauseBetweenPassesEndsOnAChangeOrOneTickAfterThePassBe
         const platform::FolderWakeUps before = platform::folderWakeUps();
         QObject context;
         if (c.event)
-            QTimer::singleShot(20, &context, c.event);
+            QTimer::singleShot(5, &context, c.event);
         {
             const ChangeFromElsewhere bob(20, c.bob ? c.bob : [] {});
             platform::pauseForFolder(watch, seen, passStart, TickMs, [&] { return stopped || rescued; });
