@@ -49,7 +49,7 @@ WakeAt::WakeAt(qint64 atNs)
 {
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
         // Whole milliseconds may end a little before the moment: started again for the rest.
         const qint64 left = atNs_ - monotonicNs();
         if (left > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -41,11 +42,13 @@ void waitUntil(const std::function<bool()>& done);
 // the start of the last test:
 // - where the folder is watched, the timer only makes up for a notice the system missed: it
 //   fires FolderFallbackMs (game time) after the last test;
-// - where it is not, and while `unnoticed()` holds (what `done()` waits for may change without
+// - where it is not, or while `unnoticed()` holds (what `done()` waits for may change without
 //   a notice: a file written in place, as a sync engine may write one, or a write to try
 //   again), it fires `tickMs` milliseconds of the clock (not scaled) after the last test.
-// `done()` and `unnoticed()` may read files, the clock and fields; they run their own waits
-// (a box) only as the watch for the other copy does, which the loop survives.
+// `done()` and `unnoticed()` read files and fields; a condition on the clock needs a WakeAt for
+// its moment. `done()` may act too, as the watch for the other copy does before each test (his
+// stop file acted on, a box shown): the wait's timer and watch stay valid through any wait
+// nested in it.
 void waitForFolder(const QString& folder, const std::function<bool()>& done,
                    const std::function<bool()>& unnoticed = {}, int tickMs = FilePollMs);
 
