@@ -136,6 +136,7 @@ const turn::Spel& GameSequence::positionToSave() const
 bool GameSequence::pause(double ms)
 {
     const qint64 end = platform::monotonicNs() + static_cast<qint64>(ms * platform::timeScale() * 1e6);
+    const platform::WakeAt wake(end);
     return message_file::waitForOpponent(guards_, [end] { return platform::monotonicNs() >= end; });
 }
 
@@ -189,7 +190,9 @@ bool GameSequence::handshake()
     const MessageReader theirs(Kind::StartBestand);
     awaitingStart_ = true;
     const bool arrived = pause(1000)
-        && waitForOpponent(guards_, [&] { return theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start"); });
+        && waitForOpponent(
+            guards_, [&] { return theirs.exists() && theirs.text("SPEL", QString()) == QStringLiteral("Start"); },
+            [&] { return theirs.exists(); });
     awaitingStart_ = false;
     if (!arrived)
         return false;
@@ -280,7 +283,8 @@ bool GameSequence::toss()
         // The opponent's roll of the same attempt, once its sum is written.
         const MessageReader theirs(Kind::OpgooiBestand, message_file::opponentFile(Kind::OpgooiBestand, nn));
         std::optional<qint16> other;
-        if (!waitForOpponent(guards_, [&] { return (other = tossSum(theirs.path())).has_value(); }))
+        if (!waitForOpponent(
+                guards_, [&] { return (other = tossSum(theirs.path())).has_value(); }, [&] { return theirs.exists(); }))
             return false;
         Logboek(QStringLiteral("result from %1 rolling the dices: %2 at ").arg(global().ExtUsers.currentName()).arg(*other));
         theirs.remove();
@@ -337,10 +341,13 @@ bool GameSequence::receiveDeck()
     const MessageReader kaarten(Kind::KaartenBestand);
     DeckRead read = DeckRead::Missing;
     for (;;) {
-        if (!waitForOpponent(guards_, [&] {
-                read = readDeck(kaarten.path(), spel_.deck);
-                return read == DeckRead::Complete || read == DeckRead::Damaged;
-            }))
+        if (!waitForOpponent(
+                guards_,
+                [&] {
+                    read = readDeck(kaarten.path(), spel_.deck);
+                    return read == DeckRead::Complete || read == DeckRead::Damaged;
+                },
+                [&] { return read == DeckRead::Incomplete; }))
             return false;
         if (read == DeckRead::Complete)
             break;

@@ -9,8 +9,10 @@
 #include "messages/message_file.h"
 #include "messages/opponent_wait.h"
 #include "platform/clock.h"
+#include "platform/folder_watch.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/wait.h"
 #include "turn/spel.h"
 #include "turn/turn_panel.h"
 
@@ -28,7 +30,8 @@ namespace {
 
 // The longest a stop waits for the other copy to take its files, in game milliseconds.
 constexpr double StopWaitMs = 60000;
-// The watch looks into the folder at most once per poll, however often a wait asks.
+// The watch looks into the folder at most once per poll, however often a wait asks, unless the
+// folder has changed since its last look.
 constexpr double LookEveryMs = 40;
 
 const QString Save = QStringLiteral("SAVE");
@@ -185,6 +188,7 @@ bool GameStop::awaitTaken(const QString& path, qint64 deadlineNs)
 {
     if (path.isEmpty())
         return true;
+    const platform::WakeAt wake(deadlineNs);
     message_file::waitForOpponent(guards_, [&] {
         return !platform::File_Exists(path) || !present() || platform::monotonicNs() >= deadlineNs;
     });
@@ -215,10 +219,13 @@ void GameStop::watch(bool waiting)
 {
     if (watching_ || !guards_.SpelActief)
         return;
+    // A change the system reported in the folder since the last look is looked at at once.
     const qint64 now = platform::monotonicNs();
-    if (lastLookNs_ != 0 && now - lastLookNs_ < gameNs(LookEveryMs))
+    const quint64 changes = platform::folderChanges(global().ExtUsers.currentFolder());
+    if (lastLookNs_ != 0 && now - lastLookNs_ < gameNs(LookEveryMs) && changes == lastLookChanges_)
         return;
     lastLookNs_ = now;
+    lastLookChanges_ = changes;
     const Raised busy(watching_);
 
     tellAbsence(waiting);

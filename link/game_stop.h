@@ -73,6 +73,8 @@ private:
     bool watching_ = false;
     bool toldAbsent_ = false;
     qint64 lastLookNs_ = 0;
+    // The folder's change notices counted at the last look.
+    quint64 lastLookChanges_ = 0;
     QString ownStop_;
     bool ownStopTaken_ = false;
     // His stop file was acted on during this side's stop: he stopped too and reads nothing more.

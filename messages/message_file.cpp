@@ -24,13 +24,8 @@ constexpr double PollMs = 50;
 constexpr int DeleteTries = 10;
 constexpr unsigned long DeletePauseMs = 10;
 
-// Tests `done` at the game's poll tick until it holds, processing window events meanwhile;
-// returns at once, without processing events, when it holds already.
-void pollFolder(const std::function<bool()>& done)
-{
-    if (!done())
-        platform::pollUntil(done, platform::scaledInterval(PollMs));
-}
+// Always: what a wait tests may change without a notice of the folder.
+bool always() { return true; }
 
 QString extension(Kind kind, const QString& suffix)
 {
@@ -83,6 +78,13 @@ void deleteGameFiles(Writer writer, std::initializer_list<Kind> keep)
             && message_kinds::isMessageFile(fileName))
             QFile::remove(file.filePath());
     }
+}
+
+void pollFile(const QString& path, const std::function<bool()>& done)
+{
+    if (!done())
+        platform::waitForFolder(path.isEmpty() ? QString() : QFileInfo(path).path(), done, always,
+                                platform::scaledInterval(PollMs));
 }
 
 bool Wacht_Op_Tegenspeler(Guards& guards)
@@ -140,14 +142,17 @@ bool MessageWriter::finish(Guards& guards, const std::function<bool()>& stillWan
         const qint64 pollNs = static_cast<qint64>(PollMs * platform::timeScale() * 1e6);
         qint64 nextTry = platform::monotonicNs() + pollNs;
         bool written = false;
-        waitForOpponent(guards, [&] {
-            if (!wanted())
-                return true;
-            if (platform::monotonicNs() < nextTry)
-                return false;
-            nextTry = platform::monotonicNs() + pollNs;
-            return written = writeKeys();
-        });
+        waitForOpponent(
+            guards,
+            [&] {
+                if (!wanted())
+                    return true;
+                if (platform::monotonicNs() < nextTry)
+                    return false;
+                nextTry = platform::monotonicNs() + pollNs;
+                return written = writeKeys();
+            },
+            always);
         if (!written)
             return false;
     }
@@ -201,7 +206,7 @@ bool MessageReader::awaitCompletion(const std::function<bool()>& stillWanted) co
 {
     for (const message_kinds::CompletionKey& key : kind_.completionKeys()) {
         bool gaveUp = false;
-        pollFolder([&] {
+        pollFile(path_, [&] {
             if (keyComplete(key))
                 return true;
             gaveUp = stillWanted && !stillWanted();

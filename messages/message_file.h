@@ -62,6 +62,13 @@ enum class Writer { Own, Opponent };
 // every other file (a sync engine's conflict copy among them). Errors are ignored.
 void deleteGameFiles(Writer writer, std::initializer_list<Kind> keep = {});
 
+// Tests `done`, a condition on the file `path` that lies in the folder unfinished, until it
+// holds, processing window events meanwhile: at every change the system reports in the file's
+// folder and at the game's poll tick (50 game milliseconds), as a file written in place (a sync
+// engine may write one so) comes without a notice. Returns at once, without processing
+// events, when it holds already.
+void pollFile(const QString& path, const std::function<bool()>& done);
+
 // Waits until the opponent has deleted `guards.PendingFile`, as every wait for the other copy
 // does (waitForOpponent: the stop usable, his stop file watched). `guards.Wachten`, which holds
 // the clicks on vehicles, mines and the board back, is True while waiting and always False
@@ -116,7 +123,7 @@ public:
     // True when every completion key of the kind holds a valid value.
     bool isComplete() const;
 
-    // Polls the completion keys in the kind's order, each every 50 ms until it holds a valid
+    // Polls the completion keys in the kind's order (pollFile), each until it holds a valid
     // value; window events are processed meanwhile. The game sets no time-out; a caller may
     // give `stillWanted`, tested before every pause, to give up (then the result is false).
     bool awaitCompletion(const std::function<bool()>& stillWanted = {}) const;

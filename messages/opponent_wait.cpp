@@ -1,5 +1,6 @@
 #include "messages/opponent_wait.h"
 
+#include "base/global.h"
 #include "platform/wait.h"
 
 namespace message_file {
@@ -20,7 +21,7 @@ StopOffer::~StopOffer()
         guards_.opponentWait().offerStop(before_);
 }
 
-bool waitForOpponent(Guards& guards, const std::function<bool()>& done)
+bool waitForOpponent(Guards& guards, const std::function<bool()>& done, const std::function<bool()>& unnoticed)
 {
     bool finished = false;
     const auto over = [&] {
@@ -31,7 +32,7 @@ bool waitForOpponent(Guards& guards, const std::function<bool()>& done)
     if (over())
         return finished;
     const StopOffer offer(guards);
-    platform::pollUntil(over);
+    platform::waitForFolder(global().ExtUsers.currentFolder(), over, unnoticed);
     return finished;
 }
 

@@ -9,6 +9,8 @@
 #include "messages/message_file.h"
 #include "messages/opponent_wait.h"
 #include "opponent/card_draws.h"
+#include "platform/clock.h"
+#include "platform/folder_watch.h"
 #include "platform/message_box.h"
 #include "platform/wait.h"
 #include "turn/counter_questions.h"
@@ -56,7 +58,12 @@ void OpponentTurn::Beurt_Tegenspeler()
     for (const message_kinds::KindInfo& info : kinds)
         paths_[static_cast<qsizetype>(info.kind)] = message_file::opponentFile(info.kind);
 
+    // His folder is watched for the whole turn, so that a change that comes while a pass is
+    // busy (the replay's pause, a box) is not lost: the next pass then starts at once.
+    const platform::FolderWatch folder(global().ExtUsers.currentFolder());
     do {
+        const quint64 seen = folder.changes();
+        const qint64 passStart = platform::monotonicNs();
         // Wait until the opponent has consumed this side's last file. The wait looks for his
         // stop file first, as every wait for him does: a stop ends the turn here.
         if (!message_file::Wacht_Op_Tegenspeler(guards_))
@@ -77,9 +84,9 @@ void OpponentTurn::Beurt_Tegenspeler()
 
         if (!guards_.SpelActief)
             return;
-        // A short pause before the next look into the folder; a wake-up for another reason (the
-        // board's scroll tick) ends it sooner.
-        platform::waitAtMost(passPauseMs);
+        // The next pass once the folder has changed since this one began, at the latest at the
+        // slow poll behind the watch, or, where the folder is not watched, at the poll tick.
+        platform::pauseForFolder(folder, seen, passStart, passPauseMs, [this] { return !guards_.SpelActief; });
     } while (guards_.SpelActief);
 }
 
@@ -99,7 +106,7 @@ bool OpponentTurn::stillWanted(const MessageReader& file) const
 // the game stopped or the file went away meanwhile.
 bool OpponentTurn::awaitKey(const MessageReader& file, const char* key, const QString& missing) const
 {
-    platform::pollUntil([&] { return !stillWanted(file) || file.text(key, missing) != missing; });
+    message_file::pollFile(file.path(), [&] { return !stillWanted(file) || file.text(key, missing) != missing; });
     return stillWanted(file) && file.text(key, missing) != missing;
 }
 

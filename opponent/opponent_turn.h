@@ -33,7 +33,8 @@ public:
 
     ActionReplay replay;
 
-    // The longest pause between two passes, in game milliseconds.
+    // Where his folder cannot be watched, the next pass starts this many game milliseconds
+    // after the start of the one before (the poll tick); a watched folder starts it on a change.
     double passPauseMs = 50;
 
 signals:

@@ -47,12 +47,15 @@ std::optional<Antwoord> Wacht_Op_Antwoord(Guards& guards)
 
     // Only 1 and 2 are answers; anything else is taken for a file still being written.
     std::optional<Antwoord> answer;
-    message_file::waitForOpponent(guards, [&] {
-        const qint16 value = antwoord.number("ANSWER");
-        if (value == static_cast<qint16>(Antwoord::NietGebruikt) || value == static_cast<qint16>(Antwoord::Gebruikt))
-            answer = static_cast<Antwoord>(value);
-        return answer.has_value();
-    });
+    message_file::waitForOpponent(
+        guards,
+        [&] {
+            const qint16 value = antwoord.number("ANSWER");
+            if (value == static_cast<qint16>(Antwoord::NietGebruikt) || value == static_cast<qint16>(Antwoord::Gebruikt))
+                answer = static_cast<Antwoord>(value);
+            return answer.has_value();
+        },
+        [&] { return antwoord.exists(); });
     if (answer)
         antwoord.remove();
     return answer;

@@ -2,6 +2,7 @@
 
 #include "base/global.h"
 #include "base/logboek.h"
+#include "platform/wait.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/change_from_elsewhere.h"
 #include "tests/support/process_cpu.h"
@@ -232,6 +233,30 @@ TEST_F(MessageFileTest, ReaderActsOnlyWhenTheLastKeyHasArrived)
     EXPECT_EQ(actie.text("VEHTAG", QString()), "jeep_2_0_o");
     EXPECT_EQ(actie.number("DIRECT"), 1);
     EXPECT_EQ(actie.number("TO"), -1);
+}
+
+// A sync engine may write Bob's file in place, not renamed over the old one: its completion key
+// then comes without a notice of the folder, and is read at the poll tick, not left to the slow
+// poll behind the folder's watch.
+TEST_F(MessageFileTest, AFileWrittenInPlaceIsReadWhenItsLastKeyComes)
+{
+    QFile worp(file("bob.wrp"));
+    ASSERT_TRUE(worp.open(QIODevice::WriteOnly));
+    worp.write("[GENERAL]\r\nD1=3\r\n");
+    worp.flush();
+    const MessageReader reader(Kind::WorpBestand);
+    const platform::FolderWakeUps before = platform::folderWakeUps();
+    {
+        const ChangeFromElsewhere bob(100, [&] {
+            worp.write("D2=5\r\n");
+            worp.flush();
+        });
+        EXPECT_TRUE(reader.awaitCompletion());
+    }
+    EXPECT_EQ(reader.number("D2"), 5);
+    const platform::FolderWakeUps after = platform::folderWakeUps();
+    EXPECT_EQ(after.fallbacks, before.fallbacks);
+    EXPECT_GE(after.ticks - before.ticks, 1u);
 }
 
 TEST_F(MessageFileTest, APollingReaderCanBeCalledOff)

@@ -1,6 +1,11 @@
 #include "messages/opponent_wait.h"
 
+#include "messages/message_file.h"
+#include "platform/clock.h"
+#include "platform/folder_kind.h"
+#include "platform/wait.h"
 #include "tests/support/anna_against_bob.h"
+#include "tests/support/change_from_elsewhere.h"
 #include "tests/support/process_cpu.h"
 
 #include <QElapsedTimer>
@@ -10,7 +15,8 @@
 namespace {
 
 // What the waits reach, recorded as the main window's stop would see it: the stop button's
-// state and each look of the watch.
+// state and each look of the watch. The shared folder counts as one the system cannot watch,
+// so that the waits look into it at every poll tick.
 class OpponentWaitTest : public AnnaAgainstBob {
 protected:
     void SetUp() override
@@ -31,6 +37,7 @@ protected:
         };
     }
 
+    platform::ScopedFolderKind polled{platform::FolderKind::Polled};
     bool stopUsable = false;
     QList<bool> offers;
     int looks = 0;
@@ -87,4 +94,30 @@ TEST_F(OpponentWaitTest, AWatchThatEndsTheGameEndsTheWait)
     };
     EXPECT_FALSE(message_file::waitForOpponent(guards, [] { return false; }));
     EXPECT_EQ(looks, 3);
+}
+
+// A shared folder the system watches wakes the wait when Bob takes Anna's file, long before the
+// slow poll behind the watch (1000 s at this time scale); the watch for his stop looks then.
+TEST_F(OpponentWaitTest, HisDeletionInAWatchedFolderWakesTheWaitAtOnce)
+{
+    const platform::ScopedFolderKind watched(platform::FolderKind::Watched);
+    const platform::ScopedTimeScale slow(1000);
+    put("anna.wrp", "[GENERAL]\r\nD1=1\r\nD2=2\r\n");
+    guards.PendingFile = file("anna.wrp");
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, &rescue, [this] { guards.SpelActief = false; });
+    rescue.start(5000);
+    const platform::FolderWakeUps before = platform::folderWakeUps();
+    bool read = false;
+    {
+        const ChangeFromElsewhere bob(30, [this] { QFile::remove(file("anna.wrp")); });
+        read = message_file::Wacht_Op_Tegenspeler(guards);
+    }
+    EXPECT_TRUE(read) << "the wait did not see the deletion";
+    const platform::FolderWakeUps after = platform::folderWakeUps();
+    EXPECT_GE(after.notices - before.notices, 1u);
+    EXPECT_EQ(after.ticks - before.ticks, 0u);
+    EXPECT_EQ(after.fallbacks - before.fallbacks, 0u);
+    EXPECT_GE(looks, 2) << "the watch looks when the notice wakes the wait";
 }

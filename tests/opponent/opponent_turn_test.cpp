@@ -5,7 +5,10 @@
 #include "board/board_geometry.h"
 #include "board/invariants.h"
 #include "board/occupancy.h"
+#include "platform/clock.h"
+#include "platform/folder_kind.h"
 #include "platform/message_box.h"
+#include "platform/wait.h"
 #include "tests/support/anna_against_bob.h"
 #include "tests/support/change_from_elsewhere.h"
 #include "tests/support/fake_board_frames.h"
@@ -216,23 +219,44 @@ TEST_F(OpponentTurnTest, HisDiceAShotAndAMoveEndWithTheBoardHeHas)
 }
 
 // Bob's copy is another process: Anna's copy sees his files, key by key, though no window event
-// comes with them.
+// comes with them. A shared folder the system watches tells her of each change, so that she
+// follows his turn on its notices alone (the slow poll behind the watch would take 1000 s at
+// that time scale); a folder it cannot watch is looked into at the poll tick.
 TEST_F(OpponentTurnTest, HisFilesAreSeenWithoutAWindowEvent)
 {
-    const QString worp = bob.ownFile(Kind::WorpBestand);
-    const ChangeFromElsewhere bobsCopy(100, [&] {
-        writeWhole(worp, "[GENERAL]\r\nD1=4\r\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        writeWhole(worp, "[GENERAL]\r\nD1=4\r\nD2=6\r\n");
-        for (int i = 0; i < 1000 && QFile::exists(worp); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        writeWhole(bob.ownFile(Kind::EindeBeurtBestand), "[GENERAL]\r\nTURN=2\r\n");
-    });
-    ASSERT_TRUE(runTurn());
-    EXPECT_EQ(spel.beurt.ExtD1, 4);
-    EXPECT_EQ(spel.beurt.ExtD2, 6);
-    EXPECT_FALSE(QFile::exists(worp));
-    EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
+    for (const platform::FolderKind kind : {platform::FolderKind::Watched, platform::FolderKind::Polled}) {
+        const bool watched = kind == platform::FolderKind::Watched;
+        SCOPED_TRACE(watched ? "watched" : "polled");
+        const platform::ScopedFolderKind faked(kind);
+        const platform::ScopedTimeScale scale(watched ? 1000 : 1);
+        spel.beurt.ExtD1 = spel.beurt.ExtD2 = 0;
+        const QString worp = bob.ownFile(Kind::WorpBestand);
+        const platform::FolderWakeUps before = platform::folderWakeUps();
+        {
+            const ChangeFromElsewhere bobsCopy(100, [&] {
+                writeWhole(worp, "[GENERAL]\r\nD1=4\r\n");
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                writeWhole(worp, "[GENERAL]\r\nD1=4\r\nD2=6\r\n");
+                for (int i = 0; i < 1000 && QFile::exists(worp); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                writeWhole(bob.ownFile(Kind::EindeBeurtBestand), "[GENERAL]\r\nTURN=2\r\n");
+            });
+            ASSERT_TRUE(runTurn());
+        }
+        EXPECT_EQ(spel.beurt.ExtD1, 4);
+        EXPECT_EQ(spel.beurt.ExtD2, 6);
+        EXPECT_FALSE(QFile::exists(worp));
+        EXPECT_TRUE(bob.consumedByLocal(Kind::EindeBeurtBestand));
+        const platform::FolderWakeUps after = platform::folderWakeUps();
+        EXPECT_EQ(after.fallbacks, before.fallbacks);
+        if (watched) {
+            EXPECT_GE(after.notices - before.notices, 3u) << "his two writes of the dice file and his end of turn";
+            EXPECT_EQ(after.ticks, before.ticks);
+        } else {
+            EXPECT_EQ(after.notices, before.notices);
+            EXPECT_GE(after.ticks - before.ticks, 3u);
+        }
+    }
 }
 
 TEST_F(OpponentTurnTest, AFileThatFailsItsChecksIsLoggedAndDeletedAndTheTurnGoesOn)
