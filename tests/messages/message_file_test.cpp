@@ -291,10 +291,15 @@ TEST_F(MessageFileTest, ADeletionThatFailsNeverHangsTheReader)
 
 TEST_F(MessageFileTest, WaitingForNothingReturnsAtOnce)
 {
+    // A wait that finds nothing to wait for returns at its first test, before it offers the stop.
+    guards.SpelActief = true;
+    int offers = 0;
+    opponentWait.onOfferStop = [&](bool) { ++offers; return false; };
     for (const QString& pending : {QString(), file("anna.act")}) { // none, or already consumed
         guards.PendingFile = pending;
         guards.Wachten = true;
-        EXPECT_LT(timedWait(guards), 40);
+        EXPECT_TRUE(message_file::Wacht_Op_Tegenspeler(guards));
+        EXPECT_EQ(offers, 0) << pending.toStdString();
         EXPECT_FALSE(guards.Wachten);
         EXPECT_EQ(guards.PendingFile, pending); // never cleared
     }
