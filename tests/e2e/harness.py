@@ -224,6 +224,17 @@ class Copy:
                 continue
         return None
 
+    def fresh_application(self):
+        """The copy's application with its accessibility tree to be read afresh (windows and
+        dialogs come and go); None while it has none."""
+        app = self.application()
+        if app is not None:
+            try:
+                app.clear_cache()
+            except Exception:
+                pass
+        return app
+
     def find(self, name, role=None, timeout=20):
         return self._find_where(lambda a: a.name == name and (role is None or a.getRole() == role),
                                 "control %r" % name, timeout)
@@ -236,14 +247,10 @@ class Copy:
     def _find_where(self, predicate, what, timeout):
         def search():
             self._check_alive()
-            app = self.application()
+            # Windows and dialogs come and go: the tree is read afresh on every try.
+            app = self.fresh_application()
             if app is None:
                 return None
-            # Windows and dialogs come and go: read the tree afresh on every try.
-            try:
-                app.clear_cache()
-            except Exception:
-                pass
             return pyatspi.findDescendant(app, lambda a: a is not None and predicate(a), True)
         return wait_for(search, timeout, what, interval=0.2)
 

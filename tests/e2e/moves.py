@@ -131,11 +131,7 @@ class Scene:
 
     def __init__(self, tables, copy, army):
         self.tables, self.copy, self.army = tables, copy, army
-        app = copy.application()
-        try:
-            app.clear_cache()
-        except Exception:
-            pass
+        app = copy.fresh_application()
         self.vehicles = {}   # (army, veh) -> (square, centre on the screen)
         self.mines = set()
         board = None
@@ -209,13 +205,9 @@ CARD_RETURNED = "returning compas card number "
 def answer_boxes(copy, answers):
     """Presses the first button of `answers[title]` that any message box of the copy open now
     offers."""
-    app = copy.application()
+    app = copy.fresh_application()
     if app is None:
         return []
-    try:
-        app.clear_cache()
-    except Exception:
-        pass
     pressed = []
     # A message box is a window of its own: only the application's top-level windows are read.
     for window in list(app):
@@ -238,13 +230,9 @@ def answer_boxes(copy, answers):
 
 def box_open(copy, title):
     """True while a message box with this title is on the copy's screen."""
-    app = copy.application()
+    app = copy.fresh_application()
     if app is None:
         return False
-    try:
-        app.clear_cache()
-    except Exception:
-        pass
     return any(window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING)
                for window in list(app))
 
